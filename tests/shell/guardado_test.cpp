@@ -1,0 +1,250 @@
+// The state record and the save file's text: format, round trip, and the repairs of a bad file.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "shell/EstadoJuego.h"
+#include "shell/guardado.h"
+
+namespace selva {
+namespace {
+
+struct Lectura {
+    EstadoJuego e;
+    std::vector<std::string> avisos;
+};
+
+const std::set<std::string, std::less<>> kPantallas = {"E101LLEGADA", "E110HUB", "EINTROA"};
+
+Lectura leer(std::string_view contenido) {
+    Lectura l;
+    ReglasLectura r;
+    r.hayPantalla = [](std::string_view id) { return kPantallas.count(id) > 0; };
+    r.aviso = [&l](const std::string& s) { l.avisos.push_back(s); };
+    leerGuardado(l.e, contenido, r);
+    return l;
+}
+
+std::string porDefectoIngles() {
+    EstadoJuego e;
+    e.porDefecto();
+    return textoGuardado(e);
+}
+
+TEST(Estado, NumericTestConvertsTextsAndRejectsTheRest) {
+    EstadoJuego e;
+    e.fijar("a", 1.0);
+    e.fijar("b", "1");
+    e.fijar("c", "1.0");
+    e.fijar("d", "uno");
+    e.fijar("f", "");
+    e.fijar("g", "inf");
+    for (const char* n : {"a", "b", "c"}) {
+        EXPECT_TRUE(e.es(n, 1)) << n;
+        EXPECT_FALSE(e.es(n, 0)) << n;
+    }
+    for (const char* n : {"d", "f", "g", "missing"}) {
+        EXPECT_FALSE(e.es(n, 1)) << n;
+        EXPECT_FALSE(e.es(n, 0)) << n;
+        EXPECT_TRUE(std::isnan(e.numero(n))) << n;
+    }
+    EXPECT_EQ(e.texto("missing"), "");
+    EXPECT_EQ(e.texto("c"), "1.0");  // a loaded text stays the text it was
+}
+
+TEST(Estado, NumbersAreWrittenWithFourteenSignificantDigits) {
+    EXPECT_EQ(formatoNumero(0), "0");
+    EXPECT_EQ(formatoNumero(-0.0), "0");
+    EXPECT_EQ(formatoNumero(1), "1");
+    EXPECT_EQ(formatoNumero(76), "76");
+    EXPECT_EQ(formatoNumero(0.6), "0.6");
+    EXPECT_EQ(formatoNumero(0.35), "0.35");
+    EXPECT_EQ(formatoNumero(1.0 / 3), "0.33333333333333");
+    EXPECT_EQ(formatoNumero(0.1 + 0.2), "0.3");
+    EXPECT_EQ(formatoNumero(1e20), "1e+20");
+}
+
+TEST(Estado, FieldTableHasEveryValueOnceInItsPlace) {
+    const auto& c = camposGuardados();
+    std::set<std::string_view> distintos(c.begin(), c.end());
+    EXPECT_EQ(distintos.size(), kNumCampos);
+    // A few landmarks of the file's order (1-based field numbers).
+    EXPECT_EQ(c[0], "escena");
+    EXPECT_EQ(c[5], "slot1");
+    EXPECT_EQ(c[24], "slot20");
+    EXPECT_EQ(c[25], "ramasc");
+    EXPECT_EQ(c[72], "escalerabc");
+    EXPECT_EQ(c[126], "secuencia");
+    EXPECT_EQ(c[215], "flautac");
+    EXPECT_EQ(c[216], "E101LLEGADAV");
+    EXPECT_EQ(c[267], "E304ETEMPLOSV");
+    EXPECT_EQ(c[370], "E620PUERTAV");
+    EXPECT_EQ(c[371], "pista01");
+    EXPECT_EQ(c[385], "pista15");
+    EXPECT_EQ(c[386], "libretat");
+    EXPECT_EQ(c[391], "piedrasq");
+}
+
+TEST(Archivo, ExplodeKeepsEmptyPieces) {
+    EXPECT_FALSE(explode("", "a, b").has_value());
+    EXPECT_EQ(*explode(", ", ""), std::vector<std::string>{""});
+    EXPECT_EQ(*explode(", ", "a, , b, "), (std::vector<std::string>{"a", "", "b", ""}));
+    EXPECT_EQ(*explode(", ", "a,b"), std::vector<std::string>{"a,b"});
+    EXPECT_EQ(explode(", ", porDefectoIngles())->size(), kNumCampos + 1);
+}
+
+TEST(Archivo, DefaultEnglishFileIsOneLineOf1199Bytes) {
+    std::string s = porDefectoIngles();
+    EXPECT_EQ(s.size(), 1199u);
+    EXPECT_EQ(s.rfind("EINTRO, en, Audio/pista.mp3, 0.6, 0.9, 0, ", 0), 0u);
+    EXPECT_EQ(s.substr(s.size() - 18), "0, 0, 0, 0, 0, 0, ");
+    EXPECT_EQ(s.find('\n'), std::string::npos);
+    // The empty torch sequence (field 127) shows as two separators in a row, and only there.
+    std::size_t vacio = s.find(", , ");
+    ASSERT_NE(vacio, std::string::npos);
+    EXPECT_EQ(s.find(", , ", vacio + 1), std::string::npos);
+    EXPECT_EQ(explode(", ", s.substr(0, vacio + 2))->size(), 127u);
+}
+
+TEST(Archivo, ValidFileRoundTripsByteForByte) {
+    EstadoJuego e;
+    e.porDefecto();
+    e.fijar("escena", "E110HUB");
+    e.fijar("idioma", "es");
+    e.fijar("vmusica", 0.35);
+    e.fijar("vsonido", 0.0);
+    e.fijar("slot1", 5.0);
+    e.fijar("slot2", 12.0);
+    e.fijar("ramasc", 1.0);
+    e.fijar("secuencia", "3142");
+    e.fijar("aencendido", 1.0);
+    e.fijar("E304ETEMPLOSV", 1.0);
+    e.fijar("pista15", 1.0);
+    e.fijar("isonando", 1.0);  // not saved
+    const std::string primero = textoGuardado(e);
+
+    Lectura l = leer(primero);
+    EXPECT_TRUE(l.avisos.empty()) << l.avisos.front();
+    EXPECT_EQ(textoGuardado(l.e), primero);
+    // Every value comes back as text and answers the same tests.
+    for (std::string_view n : camposGuardados()) {
+        EXPECT_TRUE(std::holds_alternative<std::string>(*l.e.valor(n))) << n;
+        if (tipoDe(n) == TipoCampo::numero || tipoDe(n) == TipoCampo::volumen)
+            EXPECT_EQ(l.e.numero(n), e.numero(n)) << n;
+        else
+            EXPECT_EQ(l.e.texto(n), e.texto(n)) << n;
+    }
+    EXPECT_FALSE(l.e.tiene("isonando"));
+}
+
+TEST(Archivo, TextsKeptAsReadGoBackUnchanged) {
+    // Values the game never writes itself, but that are usable, stay exactly as they were.
+    std::vector<std::string> p = *explode(", ", porDefectoIngles());
+    p[3] = "0.350";       // vmusica
+    p[5] = "7.0";         // slot1
+    p[25] = "2";          // a flag that is a number, though neither 0 nor 1
+    p[2] = "Audio/otra.mp3";  // pista: reported, never used, written back as read
+    std::string s;
+    for (std::size_t k = 0; k < kNumCampos; ++k) s += p[k] + ", ";
+    Lectura l = leer(s);
+    EXPECT_EQ(textoGuardado(l.e), s);
+    ASSERT_EQ(l.avisos.size(), 1u);
+    EXPECT_NE(l.avisos[0].find("pista"), std::string::npos);
+}
+
+TEST(Archivo, SurplusPiecesAreIgnored) {
+    std::string s = porDefectoIngles() + "1, 2, extra";
+    Lectura l = leer(s);
+    EXPECT_TRUE(l.avisos.empty());
+    EXPECT_EQ(textoGuardado(l.e), porDefectoIngles());
+}
+
+// Builds a default file with some pieces replaced (0-based field index).
+std::string conPiezas(std::vector<std::pair<std::size_t, std::string>> cambios) {
+    std::vector<std::string> p = *explode(", ", porDefectoIngles());
+    for (auto& [k, v] : cambios) p[k] = v;
+    std::string s;
+    for (std::size_t k = 0; k < kNumCampos; ++k) s += p[k] + ", ";
+    return s;
+}
+
+std::size_t indice(std::string_view nombre) {
+    const auto& c = camposGuardados();
+    for (std::size_t k = 0; k < c.size(); ++k)
+        if (c[k] == nombre) return k;
+    ADD_FAILURE() << nombre;
+    return 0;
+}
+
+struct Malo {
+    const char* nombre;
+    std::string contenido;
+    std::size_t avisos;
+    std::vector<std::pair<const char*, const char*>> esperado;  // value name, text it must read as
+};
+
+TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
+    std::string defecto = porDefectoIngles();
+    std::string enorme;
+    while (enorme.size() < 5u * 1024 * 1024) enorme += "1, ";
+    std::vector<Malo> casos = {
+        {"empty", "", 1, {{"escena", "EINTRO"}, {"idioma", "en"}, {"vmusica", "0.6"}, {"piedrasq", "0"}}},
+        {"cut short after a separator", defecto.substr(0, 600), 1, {{"piedrasq", "0"}, {"vsonido", "0.9"}}},
+        {"cut short inside a value", defecto.substr(0, 20), 2, {{"pista", "Audio/pi"}, {"vmusica", "0.6"}}},
+        {"foreign text", "hello world\n", 2, {{"escena", "EINTRO"}, {"idioma", "en"}}},
+        {"cut inside a separator", "E101LLEGADA, es, Audio/pista.mp3, 0.2,", 2,
+         {{"escena", "E101LLEGADA"}, {"idioma", "es"}, {"vmusica", "0.6"}, {"vsonido", "0.9"}}},
+        {"unknown scene", conPiezas({{0, "E999NADA"}}), 1, {{"escena", "EINTRO"}}},
+        {"empty scene", conPiezas({{0, ""}}), 1, {{"escena", "EINTRO"}}},
+        {"scene with a path in it", conPiezas({{0, "../../etc"}}), 1, {{"escena", "EINTRO"}}},
+        {"known scene", conPiezas({{0, "E110HUB"}}), 0, {{"escena", "E110HUB"}}},
+        {"language of another case", conPiezas({{1, "ES"}}), 1, {{"idioma", "en"}}},
+        {"language fr", conPiezas({{1, "fr"}}), 1, {{"idioma", "en"}}},
+        {"music volume text", conPiezas({{3, "loud"}}), 1, {{"vmusica", "0.6"}}},
+        {"sound volume nan", conPiezas({{4, "nan"}}), 1, {{"vsonido", "0.9"}}},
+        {"volume above 1", conPiezas({{3, "7"}}), 1, {{"vmusica", "1"}}},
+        {"volume below 0", conPiezas({{4, "-0.5"}}), 1, {{"vsonido", "0"}}},
+        {"volume text in range", conPiezas({{3, "0.35"}}), 0, {{"vmusica", "0.35"}}},
+        {"slot not a number", conPiezas({{5, "cuchillo"}}), 1, {{"slot1", "0"}}},
+        {"flag not a number", conPiezas({{indice("ramasc"), "si"}, {indice("pista08"), ""}}), 2,
+         {{"ramasc", "0"}, {"pista08", "0"}}},
+        {"torch sequence too long", conPiezas({{indice("secuencia"), "12341"}, {indice("aencendido"), "1"},
+                                                {indice("dencendido"), "1"}}),
+         1, {{"secuencia", ""}, {"aencendido", "0"}, {"dencendido", "0"}}},
+        {"torch sequence with a 5", conPiezas({{indice("secuencia"), "15"}, {indice("bencendido"), "1"}}), 1,
+         {{"secuencia", ""}, {"bencendido", "0"}}},
+        {"torch sequence valid", conPiezas({{indice("secuencia"), "14"}, {indice("aencendido"), "1"}}), 0,
+         {{"secuencia", "14"}, {"aencendido", "1"}}},
+        {"several megabytes", enorme, 4, {{"escena", "EINTRO"}, {"idioma", "en"}, {"pista", "1"}}},
+    };
+    for (const Malo& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lectura l = leer(c.contenido);
+        EXPECT_EQ(l.avisos.size(), c.avisos);
+        for (const std::string& a : l.avisos) EXPECT_EQ(a.rfind("datos.txt: ", 0), 0u) << a;
+        for (auto [n, v] : c.esperado) EXPECT_EQ(l.e.texto(n), v) << n;
+
+        // Playable: every saved value is there and usable as the game uses it.
+        for (std::string_view n : camposGuardados()) {
+            ASSERT_TRUE(l.e.tiene(n)) << n;
+            if (tipoDe(n) == TipoCampo::numero) {
+                EXPECT_FALSE(std::isnan(l.e.numero(n))) << n;
+            }
+        }
+        double vm = l.e.numero("vmusica"), vs = l.e.numero("vsonido");
+        EXPECT_TRUE(vm >= 0 && vm <= 1 && vs >= 0 && vs <= 1);
+
+        // The next write is a whole file that reads back without a repair (but for a foreign music path).
+        std::string siguiente = textoGuardado(l.e);
+        EXPECT_EQ(explode(", ", siguiente)->size(), kNumCampos + 1);
+        Lectura otra = leer(siguiente);
+        for (const std::string& a : otra.avisos) EXPECT_NE(a.find("pista"), std::string::npos) << a;
+        EXPECT_EQ(textoGuardado(otra.e), siguiente);
+    }
+}
+
+}  // namespace
+}  // namespace selva
