@@ -43,6 +43,8 @@ public:
     void porDefecto();
     // Every saved value but `idioma` to its default.
     void porDefectoSalvoIdioma();
+    // Forgets every value, saved or not (a start from nothing).
+    void vaciar() { valores_.clear(); }
 
 private:
     std::map<std::string, Valor, std::less<>> valores_;

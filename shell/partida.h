@@ -1,0 +1,33 @@
+#pragma once
+// The saved game: reading it at start, writing it, the reset to a new game, and the steps that belong
+// to a game rather than to a screen.
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace selva {
+
+// Fills the record from "datos.txt" in the documents folder, or, when there is none, with the defaults and the
+// device's language. Writes nothing.
+void cargarestado();
+
+// Writes the record to "datos.txt" (through a temporary file in the same folder, so the old file stays whole
+// when the write fails; the game then goes on with the record in memory and the console says so).
+void salvar();
+
+// Writes the save file whenever the app is suspended or about to exit.
+void instalarGuardadoAlSalir();
+
+// Resets every saved value but the language to a new game, empties the inventory, cancels the pending
+// game steps, and writes the file. The volumes are not applied to the audio.
+void reiniciarjuego();
+
+// Runs paso after ms even if the screen that asked for it was left meanwhile; a reset cancels it first.
+// For the delayed steps that only change the record (a clue noted some seconds after a touch).
+void pasoDeJuego(int ms, std::function<void()> paso);
+
+// The language the game takes from a device's language code: "es" exactly gives "es", anything else "en".
+std::string idiomaDeDispositivo(std::string_view codigo);
+
+}  // namespace selva
