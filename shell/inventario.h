@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/Display.h"
+
 namespace selva {
 
 inline constexpr int kMaxItem = 76;      // item numbers 1 to 76; 0 is no item
@@ -24,9 +26,13 @@ void reiniciar();
 
 // The picture file of item n ("Graficos/vacio.png" for a number without one).
 std::string_view ObtenerImagen(int n);
+// The picture object of item n (the fallback's for a number without one).
+const eng::ImagePtr& imagenDeItem(int n);
 // The text key of item n's name ("item29" for 30 to 34, "item45" for 46, "item57" for 58; "" for none).
 std::string nombreDeItem(int n);
 
+// Makes the 77 item pictures, hidden (once per start, before cargari).
+void prepararInventario();
 // Lays page p (1 to 4) of the list into the bar, clearing the selection.
 void Generar(int pagina = 1);
 void deseleccionar();

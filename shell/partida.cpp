@@ -1,0 +1,95 @@
+#include "shell/partida.h"
+
+#include <fstream>
+#include <vector>
+
+#include "engine/Context.h"
+#include "engine/Files.h"
+#include "engine/Log.h"
+#include "engine/Platform.h"
+#include "engine/SceneManager.h"
+#include "shell/EstadoJuego.h"
+#include "shell/guardado.h"
+#include "shell/inventario.h"
+
+namespace selva {
+
+namespace {
+
+constexpr const char* kArchivo = "datos.txt";
+
+std::string rutaGuardado() { return eng::joinPath(eng::documentsDir(), kArchivo); }
+
+// At most `max` bytes of the file; nothing when it does not open.
+std::optional<std::string> leerPrincipio(const std::string& ruta, std::size_t max) {
+    std::ifstream f(ruta, std::ios::binary);
+    if (!f) return std::nullopt;
+    std::string s(max, '\0');
+    f.read(s.data(), static_cast<std::streamsize>(max));
+    s.resize(static_cast<std::size_t>(f.gcount()));
+    return s;
+}
+
+std::vector<eng::Handle>& pasos() {
+    static std::vector<eng::Handle> p;
+    return p;
+}
+
+eng::Handle& avisoSistema() {
+    static eng::Handle h;
+    return h;
+}
+
+}  // namespace
+
+std::string idiomaDeDispositivo(std::string_view codigo) {
+    // A device may name its region too ("es-MX", "es_ES"); the language is the part before it.
+    std::string_view lengua = codigo.substr(0, codigo.find_first_of("-_"));
+    return lengua == "es" ? "es" : "en";
+}
+
+void cargarestado() {
+    EstadoJuego& e = estado();
+    // One byte past the limit tells the reader the file is larger than any save of ours.
+    if (auto contenido = leerPrincipio(rutaGuardado(), kTamanoMaximoGuardado + 1)) {
+        eng::log("Cargando Estado...");
+        ReglasLectura r;
+        r.hayPantalla = [](std::string_view id) { return eng::hasScreen(std::string(id)); };
+        r.aviso = [](const std::string& linea) { eng::log(linea); };
+        leerGuardado(e, *contenido, r);
+        return;
+    }
+    e.porDefecto();
+    std::string idioma = idiomaDeDispositivo(eng::deviceLanguage());
+    e.fijar("idioma", idioma);
+    if (eng::platformName() == "android") eng::log(idioma);
+}
+
+void salvar() {
+    if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(estado())))
+        eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
+}
+
+void instalarGuardadoAlSalir() {
+    avisoSistema().cancel();
+    avisoSistema() = eng::onSystemEvent([](eng::SystemEvent ev) {
+        if (ev == eng::SystemEvent::suspend || ev == eng::SystemEvent::exit) salvar();
+    });
+}
+
+void pasoDeJuego(int ms, std::function<void()> paso) {
+    auto& p = pasos();
+    std::erase_if(p, [](const eng::Handle& h) { return !h.active(); });
+    p.push_back(eng::game().after(ms, std::move(paso)));
+}
+
+void reiniciarjuego() {
+    reiniciar();
+    // A clue still due from the game that is ending must not be noted in the new one.
+    for (eng::Handle& h : pasos()) h.cancel();
+    pasos().clear();
+    estado().porDefectoSalvoIdioma();
+    salvar();
+}
+
+}  // namespace selva
