@@ -1,9 +1,7 @@
 #include "shell/traducciones.h"
 
 #include <map>
-#include <set>
 #include <string>
-#include <utility>
 
 #include "shell/EstadoJuego.h"
 #include "shell/textos/embebidos.h"
@@ -61,10 +59,7 @@ const Tabla& tablaDe(std::string_view idioma) {
 }
 
 void avisarFalta(std::string_view idioma, std::string_view clave) {
-    static std::set<std::string, std::less<>> avisadas;
-    std::string id = std::string(esEspanol(idioma) ? "es" : "en") + ":" + std::string(clave);
-    if (!avisadas.insert(std::move(id)).second) return;
-    eng::log("Falta el texto " + std::string(clave) + " en " + (esEspanol(idioma) ? "es" : "en"));
+    eng::logOnce("Falta el texto " + std::string(clave) + " en " + (esEspanol(idioma) ? "es" : "en"));
 }
 
 }  // namespace
