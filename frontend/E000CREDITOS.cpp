@@ -1,0 +1,15 @@
+// The credits: one picture that holds them all; a touch returns to the main menu.
+
+#include "engine/SceneManager.h"
+#include "frontend/comun.h"
+#include "shell/sonidos.h"
+
+using namespace selva;
+using namespace selva::frente;
+
+ENG_SCREEN(E000CREDITOS) {
+    fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(alSoltar([] {
+        tocarBoton();
+        eng::scenes().gotoScene("E000MENU", "crossfade");
+    }));
+}

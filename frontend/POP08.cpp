@@ -1,0 +1,6 @@
+// Note pop-up 08, opened over its scene by a touch on the paper lying there.
+
+#include "engine/SceneManager.h"
+#include "frontend/nota.h"
+
+ENG_SCREEN(POP08) { selva::frente::nota(s, "tpop08"); }
