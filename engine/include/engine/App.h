@@ -19,6 +19,8 @@
 #include "engine/Platform.h"
 #include "engine/Touch.h"
 
+struct SDL_Renderer;
+
 namespace eng {
 
 class ScriptRunner;
@@ -89,6 +91,10 @@ public:
     // Draws the current frame and writes it as PNG (headless: an offscreen software renderer).
     bool screenshot(const std::string& path);
     double frameMs() const { return 1000.0 / settings_.fps; }
+    // Draws the stage into any SDL renderer (scale: device pixels per content unit; offset: the letterbox).
+    void draw(SDL_Renderer* r, float scale, float offX, float offY);
+    // In a window: handles pending events and shows the current frame (a script run in a window).
+    void pumpWindow();
     // Resolves a game file name against the asset root.
     std::string assetPath(const std::string& file) const;
 
@@ -96,6 +102,9 @@ public:
     Impl& impl() { return *impl_; }
 
 private:
+    void teardown();
+    void updateLetterbox();
+    void pollEvents();
     AppSettings settings_;
     RunOptions options_;
     std::function<void()> gameStart_;

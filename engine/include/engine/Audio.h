@@ -86,6 +86,7 @@ public:
 
 private:
     double effective(int c) const;
+    void applyVolume(int c);
     int freeChannel() const;
     ChannelState channel_[kChannels + 1];
     double fadeFrom_[kChannels + 1] = {};
@@ -97,6 +98,7 @@ private:
     int nextId_ = 1;
     long long seq_ = 0;
     bool device_ = false;
+    bool opened_ = false;
     double now_ = 0;
     std::vector<PlayRecord> log_;
     std::vector<SoundPtr> cache_;

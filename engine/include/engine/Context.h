@@ -64,6 +64,9 @@ public:
     // Particles: an emitter created here is removed when the context ends.
     EmitterPtr emitter(const std::string& name, Group& parent, EmitterOptions o);
 
+    // Ends tweens, timers, listeners, loops and emitters, leaving the objects on the display (a screen that is
+    // being transitioned away).
+    void stopActivity();
     // Ends everything owned. Harmless twice.
     void end();
     bool ended() const { return ended_; }

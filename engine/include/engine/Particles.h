@@ -69,6 +69,8 @@ public:
     EmitterOptions options;
     std::size_t liveParticles() const;
     bool running() const { return running_; }
+    struct Attached;  // engine side
+    struct Particle;
 
 protected:
     void drawSelf(Renderer& r, const Affine& toDevice, float alpha) override;
@@ -76,8 +78,6 @@ protected:
 
 private:
     friend class Particles;
-    struct Attached;
-    struct Particle;
     std::string name_;
     bool running_ = false;
     double startMs_ = 0;

@@ -58,6 +58,7 @@ public:
     void endEvent();              // an event is over: carries out the request it made
     void update(double nowMs);    // advances the transition
     void finishTransition();
+    void collect();               // frees the screens ended before this frame
     void shutdown();              // ends every screen
 
 private:
@@ -68,6 +69,8 @@ private:
     std::unique_ptr<Transition> transition_;
     std::string pendingId_, pendingEffect_;
     bool pending_ = false;
+    bool inEndEvent_ = false;
+    std::vector<std::unique_ptr<Screen>> graveyard_;  // ended screens, freed at the next frame
     std::string empty_;
 };
 

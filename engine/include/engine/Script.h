@@ -75,6 +75,7 @@ private:
     int passed_ = 0, failed_ = 0;
     bool builtinsAdded_ = false;
     long long windowSeq_ = 0;
+    std::vector<std::string> console_;
 };
 
 }  // namespace eng

@@ -1,0 +1,197 @@
+#include "engine/SceneManager.h"
+
+#include <algorithm>
+#include <map>
+
+#include "engine/Clock.h"
+#include "engine/Log.h"
+#include "internal.h"
+
+namespace eng {
+
+namespace {
+std::map<std::string, ScreenFactory>& registry() {
+    static std::map<std::string, ScreenFactory> r;
+    return r;
+}
+const char* kEffects[] = {"crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom", "downFlip"};
+}  // namespace
+
+bool registerScreen(const std::string& id, ScreenFactory f) {
+    registry()[id] = std::move(f);
+    return true;
+}
+
+bool hasScreen(const std::string& id) { return registry().count(id) > 0; }
+
+std::vector<std::string> screenIds() {
+    std::vector<std::string> ids;
+    for (auto& [k, v] : registry()) ids.push_back(k);
+    return ids;
+}
+
+struct SceneManager::Transition {
+    std::string effect;
+    double start = 0;
+    GroupPtr in, out;
+};
+
+SceneManager::SceneManager() : view_(std::make_shared<Group>()) { view_->name = "scene view"; }
+
+SceneManager::~SceneManager() { shutdown(); }
+
+const std::string& SceneManager::currentId() const { return current_ ? current_->id() : empty_; }
+const std::string& SceneManager::popupId() const { return popup_ ? popup_->id() : empty_; }
+
+bool SceneManager::gotoScene(const std::string& id, const std::string& effect) {
+    if (!hasScreen(id)) {
+        log("No screen named " + id);
+        return false;
+    }
+    if (pending_) return false;  // the first request of an event wins
+    pending_ = true;
+    pendingId_ = id;
+    pendingEffect_ = effect;
+    return true;
+}
+
+void SceneManager::endEvent() {
+    if (!pending_ || inEndEvent_) return;
+    inEndEvent_ = true;
+    while (pending_) {
+        pending_ = false;
+        perform(pendingId_, pendingEffect_);
+    }
+    inEndEvent_ = false;
+}
+
+static void resetLook(Group& g) {
+    g.x = g.y = 0;
+    g.alpha = 1;
+    g.xScale = g.yScale = 1;
+    g.rotation = 0;
+}
+
+void SceneManager::perform(const std::string& id, const std::string& effectIn) {
+    std::string effect = effectIn;
+    if (std::find(std::begin(kEffects), std::end(kEffects), effect) == std::end(kEffects)) {
+        log("No transition effect named " + effect + "; using crossfade");
+        effect = "crossfade";
+    }
+    if (transition_) finishTransition();
+    hidePopup();
+    auto group = std::make_shared<Group>();
+    group->name = id;
+    // Under a pop-up layer, above the old screen.
+    view_->insert(group);
+    auto screen = std::make_unique<Screen>(id, group);
+    leaving_ = std::move(current_);
+    current_ = std::move(screen);
+    registry()[id](*current_);
+    // What the old screen started ends now; its pictures stay on until the effect is over. A loop the new screen
+    // took over is no longer the old one's and goes on.
+    if (leaving_) leaving_->stopActivity();
+    transition_ = std::make_unique<Transition>();
+    transition_->effect = effect;
+    transition_->start = nowMs();
+    transition_->in = group;
+    transition_->out = leaving_ ? leaving_->groupPtr() : nullptr;
+    group->touchesEnabled = false;
+    if (transition_->out) transition_->out->touchesEnabled = false;
+    update(nowMs());
+}
+
+void SceneManager::collect() { graveyard_.clear(); }
+
+void SceneManager::update(double now) {
+    if (!transition_) return;
+    Transition& t = *transition_;
+    double k = std::clamp((now - t.start) / kEffectMs, 0.0, 1.0);
+    float f = static_cast<float>(k);
+    Group& in = *t.in;
+    Group* out = t.out.get();
+    const float W = app().settings().contentWidth, H = app().settings().contentHeight;
+    resetLook(in);
+    if (out) resetLook(*out);
+    if (t.effect == "crossfade") {
+        in.alpha = f;
+        if (out) out->alpha = 1 - f;
+    } else if (t.effect == "moveFromRight") {
+        in.x = W * (1 - f);
+        if (out) out->x = -W * f;
+    } else if (t.effect == "moveFromLeft") {
+        in.x = -W * (1 - f);
+        if (out) out->x = W * f;
+    } else if (t.effect == "moveFromTop") {
+        in.y = -H * (1 - f);
+        if (out) out->y = H * f;
+    } else if (t.effect == "moveFromBottom") {
+        in.y = H * (1 - f);
+        if (out) out->y = -H * f;
+    } else if (t.effect == "downFlip") {
+        // The old screen folds down about the middle, then the new one unfolds.
+        if (f < 0.5f) {
+            float s = 1 - f * 2;
+            in.visible = false;
+            if (out) {
+                out->yScale = std::max(s, 0.001f);
+                out->y = H / 2 * (1 - s);
+            }
+        } else {
+            float s = (f - 0.5f) * 2;
+            in.visible = true;
+            in.yScale = std::max(s, 0.001f);
+            in.y = H / 2 * (1 - s);
+            if (out) out->visible = false;
+        }
+    }
+    if (k >= 1) finishTransition();
+}
+
+void SceneManager::finishTransition() {
+    if (!transition_) return;
+    auto t = std::move(transition_);
+    resetLook(*t->in);
+    t->in->visible = true;
+    t->in->touchesEnabled = true;
+    if (leaving_) {
+        leaving_->end();
+        graveyard_.push_back(std::move(leaving_));
+    }
+}
+
+void SceneManager::showPopup(const std::string& id) {
+    if (!hasScreen(id)) {
+        log("No screen named " + id);
+        return;
+    }
+    hidePopup();
+    auto group = std::make_shared<Group>();
+    group->name = id;
+    group->blocksTouches = true;
+    view_->insert(group);
+    popup_ = std::make_unique<Screen>(id, group);
+    Screen* built = popup_.get();
+    registry()[id](*built);
+    (void)built;
+}
+
+void SceneManager::hidePopup() {
+    if (!popup_) return;
+    popup_->end();
+    graveyard_.push_back(std::move(popup_));
+}
+
+void SceneManager::shutdown() {
+    transition_.reset();
+    pending_ = false;
+    for (auto* s : {&popup_, &leaving_, &current_})
+        if (*s) {
+            (*s)->end();
+            s->reset();
+        }
+    graveyard_.clear();
+    view_->clear();
+}
+
+}  // namespace eng
