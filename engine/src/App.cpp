@@ -286,6 +286,8 @@ static void collectTargets(const DisplayObjectPtr& o, float x, float y, std::vec
     if (stop || o->removed()) return;
     if (auto g = std::dynamic_pointer_cast<Group>(o)) {
         if (!g->touchesEnabled) return;
+        // A hidden group hides its hotspots too, unless it is itself hit-testable.
+        if ((!g->visible || g->alpha <= 0) && !g->hitTestable) return;
         bool inside = true;
         if (g->clipping) {
             Point l = g->contentToLocal({x, y});

@@ -161,7 +161,11 @@ void Context::stopActivity() {
         for (int id : loops_) {
             auto it = owners.find(id);
             if (it != owners.end() && it->second == this) {
-                audio().stopPlayback(id);
+                // A loop that is fading out goes on to the end of its fade.
+                bool fading = false;
+                for (int c = 1; c <= Audio::kChannels; ++c)
+                    if (audio().channel(c).playbackId == id && audio().channel(c).fading) fading = true;
+                if (!fading) audio().stopPlayback(id);
                 owners.erase(it);
             }
         }

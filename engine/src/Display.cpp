@@ -99,6 +99,8 @@ static Affine trs(float x, float y, float rotDeg, float sx, float sy, float px, 
 }
 
 Affine DisplayObject::localTransform() const {
+    // A group's origin is its own (0, 0): its reference point does not depend on what it holds.
+    if (isGroup()) return trs(x, y, rotation, xScale, yScale, 0, 0);
     return trs(x, y, rotation, xScale, yScale, anchorX_ * width(), anchorY_ * height());
 }
 

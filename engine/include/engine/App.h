@@ -34,9 +34,9 @@ struct AppSettings {
     double hiResScale = 1.6;            // from this many device pixels per content unit ...
     std::string hiResSuffix = "@2";     // ... pictures are taken from the file with this suffix before the extension
     std::string assetRoot = ".";        // pictures and sounds are found relative to this folder
-    std::vector<int> reservedChannels;  // never taken by sounds played without a channel
+    std::vector<int> reservedChannels{};  // never taken by sounds played without a channel
     // Font family -> families to try when it is not installed, in order.
-    std::vector<std::pair<std::string, std::vector<std::string>>> fontSubstitutes;
+    std::vector<std::pair<std::string, std::vector<std::string>>> fontSubstitutes{};
     std::string fallbackFont = "DejaVu Sans";
     std::uint64_t defaultSeed = 1;
     int windowScale = 2;                // default device pixels per content unit in a window
@@ -44,11 +44,11 @@ struct AppSettings {
 
 struct RunOptions {
     bool headless = false;
-    std::string dataDir;       // empty = the per-user data folder
-    std::string lang;          // empty = the system's
-    std::optional<std::uint64_t> seed;
-    std::optional<float> scale;
-    std::string script;
+    std::string dataDir{};       // empty = the per-user data folder
+    std::string lang{};          // empty = the system's
+    std::optional<std::uint64_t> seed{};
+    std::optional<float> scale{};
+    std::string script{};
     bool listScreens = false;
 };
 

@@ -37,7 +37,7 @@ struct PlayOptions {
 // What the audio layer knows of one channel.
 struct ChannelState {
     bool playing = false;
-    std::string file;
+    std::string file{};
     int loops = 0;
     double volume = 1;     // the channel's own volume, before the master volume
     double startMs = 0;
@@ -47,7 +47,7 @@ struct ChannelState {
 
 // A record of one start of a sound, for scripts (`expect-played`).
 struct PlayRecord {
-    std::string file;
+    std::string file{};
     int channel = 0;
     double timeMs = 0;
     long long seq = 0;  // increases with every start

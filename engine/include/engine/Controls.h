@@ -11,19 +11,19 @@
 namespace eng {
 
 struct TextButtonOptions {
-    std::string label;
-    std::string font;
+    std::string label{};
+    std::string font{};
     float fontSize = 16;
     Color labelColor{255, 255, 255, 255};
     Color pressedLabelColor{200, 200, 200, 255};
     float width = 120, height = 40;
-    std::string image;          // background picture; empty = a rounded rectangle
-    std::string pressedImage;   // shown while pressed; empty = the same picture, dimmed
+    std::string image{};          // background picture; empty = a rounded rectangle
+    std::string pressedImage{};   // shown while pressed; empty = the same picture, dimmed
     Color fill{60, 60, 60, 255};
     Color pressedFill{90, 90, 90, 255};
     float cornerRadius = 6;
-    std::function<void()> onPress;
-    std::function<void()> onRelease;  // a touch that began on it ends on it
+    std::function<void()> onPress{};
+    std::function<void()> onRelease{};  // a touch that began on it ends on it
 };
 
 // Claims every touch on it.
@@ -44,11 +44,11 @@ private:
 struct SliderOptions {
     float width = 200;           // track length; the group's origin is the track's centre
     float value = 50;            // 0..100
-    std::string track;           // picture of the track (width x trackHeight); empty = a rounded bar
+    std::string track{};           // picture of the track (width x trackHeight); empty = a rounded bar
     float trackHeight = 10;
-    std::string handle;          // picture of the knob; empty = a circle
+    std::string handle{};          // picture of the knob; empty = a circle
     float handleWidth = 24, handleHeight = 24;
-    std::function<void(float value)> onChange;  // while the knob moves by touch
+    std::function<void(float value)> onChange{};  // while the knob moves by touch
 };
 
 // Holds and claims the touches that begin on it; setting the value by code does not call onChange.
@@ -73,9 +73,9 @@ struct ScrollViewOptions {
     bool hideScrollBar = false;
     bool hideBackground = false;  // no background: the content alone, and touches on empty parts fall through
     Color background{255, 255, 255, 255};
-    std::string id;
+    std::string id{};
     float startX = 0, startY = 0;  // initial content offset (content moved left/up by this much)
-    std::function<void(TouchEvent&)> listener;  // every touch event it receives
+    std::function<void(TouchEvent&)> listener{};  // every touch event it receives
 };
 
 // Content inserted into a scroll view moves with the scroll; it is clipped to the view's rectangle. A drag scrolls

@@ -43,7 +43,7 @@ public:
     bool hitTestable = false;
     Blend blend = Blend::normal;
     // For tests and scripts; not used by the engine otherwise.
-    std::string name;
+    std::string name{};
 
     void setPosition(float px, float py) { x = px; y = py; }
     // The reference point as a fraction of the size (0,0 top left, 0.5,0.5 centre, the default). Changing it does
@@ -84,7 +84,7 @@ public:
     virtual bool hitTest(float cx, float cy) const;
 
     // Touch handling. An object takes touches while it has a handler and is visible with all its groups and opacity
-    // above 0, or when hitTestable.
+    // above 0, or when hitTestable (and its groups are shown, or hit-testable themselves).
     void onTouch(TouchHandler h) { touch_ = std::move(h); }
     bool hasTouchHandler() const { return static_cast<bool>(touch_); }
     const TouchHandler& touchHandler() const { return touch_; }
@@ -105,6 +105,7 @@ public:
 
     struct MaskInfo;
     const MaskInfo* mask() const { return mask_.get(); }
+    virtual bool isGroup() const { return false; }
 
 protected:
     friend class Group;
@@ -148,6 +149,7 @@ public:
     float width() const override;
     float height() const override;
     void setSize(float, float) override {}
+    bool isGroup() const override { return true; }
     Bounds contentBounds() const override;
     bool hitTest(float cx, float cy) const override;
     void draw(Renderer& r, const Affine& parentToDevice, float parentAlpha) override;
@@ -202,8 +204,8 @@ using RectPtr = std::shared_ptr<Rect>;
 enum class Align { left, center, right };
 
 struct TextOptions {
-    std::string text;
-    std::string font;       // family name, found through fontconfig
+    std::string text{};
+    std::string font{};       // family name, found through fontconfig
     float size = 16;        // in content units
     float width = 0;        // wrap width; 0 = one line as wide as the text
     float height = 0;       // box height; 0 = as high as the text needs
@@ -244,15 +246,15 @@ struct SheetFrame {
 };
 
 struct SpriteSheet {
-    std::string file;            // the sheet picture ("@2" rule as for Image)
+    std::string file{};            // the sheet picture ("@2" rule as for Image)
     int sheetWidth = 0, sheetHeight = 0;  // size of the 1x sheet in pixels
     int frameWidth = 0, frameHeight = 0;  // untrimmed frame size = the sprite's size in content units
-    std::vector<SheetFrame> frames;
+    std::vector<SheetFrame> frames{};
 };
 
 struct SpriteSequence {
-    std::string name;
-    std::vector<int> frames;  // indices into the sheet, counted from 1
+    std::string name{};
+    std::vector<int> frames{};  // indices into the sheet, counted from 1
     double timeMs = 0;        // total time of one run through the frames
     int loopCount = 1;        // runs; 0 = forever
 };
@@ -270,7 +272,7 @@ public:
     int frame() const { return frame_; }
     void setFrame(int f);
     // Called once a sequence that does not loop forever has shown its last frame for its time.
-    std::function<void(const std::string& sequence)> onSequenceEnd;
+    std::function<void(const std::string& sequence)> onSequenceEnd{};
 
     // Advances the animation to the clock time `nowMs` (the engine calls it every frame).
     void advance(double nowMs);

@@ -14,7 +14,7 @@ namespace eng {
 enum class EmissionShape { point, line, ring, disc };
 
 struct ParticleType {
-    std::vector<std::string> pictures;  // one is picked at random per particle
+    std::vector<std::string> pictures{};  // one is picked at random per particle
     float width = 32, height = 32;
     float anchorX = 0.5f, anchorY = 0.5f;  // the picture's pivot, as a fraction of its size
     Blend blend = Blend::normal;

@@ -31,11 +31,11 @@ bool alertOpen();
 // A store page: the identifiers of one app in the stores the game knows. SDL has no store pop-up, so the web page
 // `webUrl` is opened in the browser instead.
 struct StorePage {
-    std::string appleId;
-    std::string androidPackage;
-    std::string nookEan;
-    std::vector<std::string> androidStores;
-    std::string webUrl;
+    std::string appleId{};
+    std::string androidPackage{};
+    std::string nookEan{};
+    std::vector<std::string> androidStores{};
+    std::string webUrl{};
 };
 void openStorePage(const StorePage& page);
 void openRatingPage(const StorePage& page);

@@ -24,8 +24,8 @@ struct TweenOptions {
     double time = 500;   // ms
     double delay = 0;    // ms
     Easing easing = Easing::linear;
-    std::function<void()> onStart;     // when the delay is over and the start values are taken
-    std::function<void()> onComplete;  // when it has reached its targets (not when cancelled)
+    std::function<void()> onStart{};     // when the delay is over and the start values are taken
+    std::function<void()> onComplete{};  // when it has reached its targets (not when cancelled)
 };
 
 // The eased fraction of t in 0..1.
