@@ -16,6 +16,7 @@ class Headless : public ::testing::Test {
 protected:
     void SetUp() override {
         dataDir = (std::filesystem::temp_directory_path() / ("engine-test-" + std::to_string(::getpid()))).string();
+        std::filesystem::create_directories(dataDir);
         eng::AppSettings s;
         s.assetRoot = dataDir;  // no pictures or sounds at all
         s.reservedChannels = {15, 16, 17, 18, 20, 21, 22, 23};
