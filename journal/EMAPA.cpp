@@ -22,7 +22,7 @@ struct RegionArea {
 };
 
 // Neighbouring regions touch or overlap by a unit; where they do, the one added later lies on top
-// and takes the touch.
+// and, since each region claims its touch, it alone acts.
 constexpr std::array<RegionArea, kAreas> kRegiones = {{
     {215, 215, 110, 70, "E101LLEGADAV"},
     {140, 138, 111, 78, "E201HUBMINAV"},
@@ -70,7 +70,7 @@ ENG_SCREEN(EMAPA) {
         auto zona = region(s, s.group(), r.x, r.y, r.ancho, r.alto);
         zona->name = "area" + std::to_string(area);
         // The gate is read at the touch. A flag that is neither 0 nor 1 does nothing at all.
-        alTerminar(*zona, false, [area, bandera = r.bandera, mostrarBanda] {
+        alTerminar(*zona, true, [area, bandera = r.bandera, mostrarBanda] {
             if (estado().es(bandera, 0)) {
                 mostrarBanda();
             } else if (estado().es(bandera, 1)) {
