@@ -33,6 +33,9 @@ Estado& st() {
     return s;
 }
 
+// Before the display is built (or after the app is torn down) there is nothing to move.
+bool construido() { return st().h.grupo != nullptr; }
+
 eng::ImagePtr imagenEsquina(eng::Group& g, const std::string& file, float w, float h, float x, float y) {
     eng::ImagePtr i = eng::game().image(g, file, w, h);
     i->setReferencePoint(eng::RefPoint::topLeft);
@@ -194,12 +197,14 @@ void construirhud() {
 }
 
 void mostrarhud() {
+    if (!construido()) return;
     Hud& h = st().h;
     h.grupo->visible = true;
     h.ginventario->visible = true;
 }
 
 void ocultarhud() {
+    if (!construido()) return;
     Hud& h = st().h;
     h.grupo->visible = false;
     h.ginventario->visible = false;
@@ -208,18 +213,21 @@ void ocultarhud() {
 bool hudVisible() { return st().h.grupo && st().h.grupo->visible; }
 
 bool barraAbierta() {
+    if (!construido()) return false;
     const Hud& h = st().h;
     return h.invAbierto->alpha == 1 && h.ginventario->y == kBarraYAbierta;
 }
 
 void abrirmanual(int pagina) {
     if (pagina < 1 || pagina > 4) pagina = 1;
+    if (!construido()) return;
     Generar(pagina);
     abrirSinGenerar(pagina);
 }
 
 void cerrarinventario() {
     deseleccionar();
+    if (!construido()) return;
     cerrarSinDeseleccionar();
 }
 
@@ -242,6 +250,7 @@ bool correri(eng::TouchEvent& e) {
 }
 
 void dibujarn() {
+    if (!construido()) return;
     Estado& s = st();
     Hud& h = s.h;
     tocar(sdibujar);

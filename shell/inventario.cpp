@@ -195,6 +195,7 @@ void deseleccionar() {
 void Generar(int pagina) {
     pagina = std::clamp(pagina, 1, 4);
     deseleccionar();
+    if (!hud().ginventario) return;
     Bolsa& s = inv();
     const int primera = 5 * pagina - 4, ultima = 5 * pagina;
     auto en = [&s](int k) { return k <= static_cast<int>(s.lista.size()) ? s.lista[k - 1] : 0; };

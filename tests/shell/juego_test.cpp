@@ -356,7 +356,8 @@ TEST_F(Juego, SelectionShowsTheNameAndPrintsItsSlot) {
     aLaEscena();
     for (int n : {40, 9, 1, 31}) tomar(n);
     esperar(300);
-    ASSERT_TRUE(guion("select 1\nexpect-selected 1\nexpect-console El item seleccionado es el numero 1 en el slot 3\n"
+    ASSERT_TRUE(guion("select 1\nexpect-selected 1\nexpect-text item1\n"
+                      "expect-console El item seleccionado es el numero 1 en el slot 3\n"
                       "select 1\nexpect-console El item seleccionado es el numero 1 en el slot 3\n"));
     EXPECT_TRUE(hud().selector->isOnScreen());
     EXPECT_FLOAT_EQ(centro(hud().selector).x, centro(imagenDeItem(1)).x);
@@ -372,6 +373,9 @@ TEST_F(Juego, SelectionShowsTheNameAndPrintsItsSlot) {
     EXPECT_FALSE(hud().selector->visible);
     EXPECT_FALSE(hud().nombre->visible);
     EXPECT_TRUE(consolaTiene("El item seleccionado es el numero 0"));
+    // From a closed bar, `select` opens it first.
+    esperar(300);
+    ASSERT_TRUE(guion("select 9\nexpect-selected 9\nexpect-console El item seleccionado es el numero 9 en el slot 2\n"));
 }
 
 TEST_F(Juego, LanguageChangeShowsInTheNextTappedName) {
