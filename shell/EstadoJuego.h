@@ -37,6 +37,8 @@ public:
     void fijar(std::string_view nombre, double v);
     void fijar(std::string_view nombre, std::string v);
     void fijar(std::string_view nombre, const char* v) { fijar(nombre, std::string(v)); }
+    // So that fijar("ramasc", 0) means the number, not a null text.
+    void fijar(std::string_view nombre, int v) { fijar(nombre, static_cast<double>(v)); }
     void quitar(std::string_view nombre);
 
     // Every saved value to its default (`idioma` "en"); the unsaved ones are left alone.
