@@ -97,16 +97,14 @@ TEST(Archivo, ExplodeKeepsEmptyPieces) {
 }
 
 TEST(Archivo, DefaultEnglishFileIsOneLineOf1199Bytes) {
-    std::string s = porDefectoIngles();
-    EXPECT_EQ(s.size(), 1199u);
-    EXPECT_EQ(s.rfind("EINTRO, en, Audio/pista.mp3, 0.6, 0.9, 0, ", 0), 0u);
-    EXPECT_EQ(s.substr(s.size() - 18), "0, 0, 0, 0, 0, 0, ");
-    EXPECT_EQ(s.find('\n'), std::string::npos);
-    // The empty torch sequence (field 127) shows as two separators in a row, and only there.
-    std::size_t vacio = s.find(", , ");
-    ASSERT_NE(vacio, std::string::npos);
-    EXPECT_EQ(s.find(", , ", vacio + 1), std::string::npos);
-    EXPECT_EQ(explode(", ", s.substr(0, vacio + 2))->size(), 127u);
+    // Spelled out by hand: the scene, language, music and volumes, 121 zeros (slots and flags up to field 126),
+    // the empty torch sequence, and 265 zeros to field 392; every value followed by ", ".
+    std::string esperado = "EINTRO, en, Audio/pista.mp3, 0.6, 0.9, ";
+    for (int k = 0; k < 121; ++k) esperado += "0, ";
+    esperado += ", ";
+    for (int k = 0; k < 265; ++k) esperado += "0, ";
+    EXPECT_EQ(esperado.size(), 1199u);
+    EXPECT_EQ(porDefectoIngles(), esperado);
 }
 
 TEST(Archivo, ValidFileRoundTripsByteForByte) {
