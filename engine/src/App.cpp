@@ -333,9 +333,10 @@ void App::dispatchTouch(Phase p, float x, float y, int id) {
         ev.target = t.get();
         auto h = t->touchHandler();
         bool claimed = h(ev);
-        endEvent();
         if (claimed || g_engine->focus.count(id)) break;
     }
+    // One touch is one event: when handlers down the list ask for a change each, the first one asked wins.
+    endEvent();
     if (last) {
         g_engine->focus.erase(id);
         impl_->starts.erase(id);
