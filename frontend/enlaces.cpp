@@ -9,9 +9,10 @@ namespace selva::frente {
 
 namespace {
 
-// The store's page on the web, for the platforms without a store pop-up: the Android listing, when the game is
-// listed in that store.
-std::string paginaWeb(std::string_view paquete, const auto& tiendas) {
+// The store's page on the web, for the platforms without a store pop-up: the game's page in the Apple store, or
+// else its Android listing when the game is listed there.
+std::string paginaWeb(std::string_view idApple, std::string_view paquete, const auto& tiendas) {
+    if (!idApple.empty()) return "https://apps.apple.com/app/id" + std::string(idApple);
     for (std::string_view t : tiendas)
         if (t == "google" && !paquete.empty())
             return "https://play.google.com/store/apps/details?id=" + std::string(paquete);
@@ -26,7 +27,7 @@ void abrirFicha(const FichaTienda& ficha) {
     p.nookEan = std::string(ficha.eanNook);
     p.androidPackage = std::string(ficha.paqueteAndroid);
     for (std::string_view t : ficha.tiendasAndroid) p.androidStores.emplace_back(t);
-    p.webUrl = paginaWeb(ficha.paqueteAndroid, ficha.tiendasAndroid);
+    p.webUrl = paginaWeb(ficha.idApple, ficha.paqueteAndroid, ficha.tiendasAndroid);
     eng::openStorePage(p);
 }
 
@@ -34,6 +35,7 @@ void valorarJuego() {
     eng::StorePage p;
     p.appleId = std::string(kIdAppleValorar);
     for (std::string_view t : kTiendasAndroidValorar) p.androidStores.emplace_back(t);
+    p.webUrl = paginaWeb(kIdAppleValorar, {}, kTiendasAndroidValorar);
     eng::openRatingPage(p);
 }
 

@@ -16,6 +16,7 @@
 #include "shell/config.h"
 #include "shell/guardado.h"
 #include "shell/hud.h"
+#include "shell/traducciones.h"
 
 namespace selva {
 namespace {
@@ -99,7 +100,32 @@ protected:
     static eng::ImagePtr imagen(const std::string& archivo) {
         return buscar<eng::Image>(eng::stagePtr(), [&](const eng::Image& i) { return i.file() == archivo; });
     }
+    static bool textoALaVista(const char* clave) {
+        const std::string s = traducciones::texto(clave);
+        return buscar<eng::Text>(eng::stagePtr(), [&](const eng::Text& t) { return t.text() == s && t.isOnScreen(); }) !=
+               nullptr;
+    }
 };
+
+// ---- Captions in English and Spanish ----
+
+TEST_F(Frente, OnlyALanguageOtherThanEnglishShowsTheMenuCaptionsAndTheOptionsTitle) {
+    struct Caso {
+        const char* idioma;
+        bool rotulos;
+    };
+    for (Caso c : {Caso{"en", false}, Caso{"es", true}}) {
+        SCOPED_TRACE(c.idioma);
+        estado().fijar("idioma", c.idioma);
+        ir("E000OPCIONES");
+        EXPECT_EQ(textoALaVista("opcion"), c.rotulos);
+        EXPECT_TRUE(textoALaVista("musica"));
+        ir("E000MENU");
+        esperar(1300);
+        for (const char* clave : {"nuevo", "opciones", "ayuda"}) EXPECT_EQ(textoALaVista(clave), c.rotulos) << clave;
+        EXPECT_FALSE(textoALaVista("continuar"));  // the form not offered keeps its caption hidden too
+    }
+}
 
 // ---- Options ----
 
