@@ -10,7 +10,7 @@ namespace {
 
 constexpr float kAnchoHoja = 840, kAltoHoja = 690;
 // The map opens on the sheet's bottom right, where every area's first scene lies. This offset is
-// past the furthest one in range (360, 370); the view brings it back into range as it would after a drag.
+// past the furthest one in range (360, 370); the view clamps it into range before the first frame.
 constexpr float kAperturaX = 400, kAperturaY = 530;
 constexpr float kAparcado = -20;  // the marker's place, off the sheet, until it finds its cell
 
