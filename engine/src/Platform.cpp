@@ -19,7 +19,7 @@ std::string documentsDir() {
             dir = p;
             SDL_free(p);
         } else {
-            dir = ".";
+            dir.assign(1, '.');  // (a one-letter literal trips a false warning of GCC 12 at -O2)
         }
     }
     std::error_code ec;
@@ -33,7 +33,10 @@ std::string deviceLanguage() {
     if (SDL_Locale* l = SDL_GetPreferredLocales()) {
         if (l[0].language) {
             out = l[0].language;
-            if (l[0].country) out += std::string("-") + l[0].country;
+            if (l[0].country) {
+                out += '-';
+                out.append(l[0].country);
+            }
         }
         SDL_free(l);
     }

@@ -103,6 +103,8 @@ void clearFonts() {
     for (auto& [k, f] : fontCache())
         if (f) TTF_CloseFont(f);
     fontCache().clear();
+    fontFiles().clear();
+    FcFini();
 }
 
 SDL_Surface* renderTextSurface(const TextOptions& o, float scale) {
@@ -289,6 +291,20 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
         SDL_GetTextureBlendMode(t->tex, &applied);
         batchPremul_ = b == Blend::screen && applied == mode;
     }
+    // Screen blending keys off the source colour: premultiply so that a faded particle adds less.
+    float pm = batchPremul_ ? alpha : 1;
+    SDL_Color col{static_cast<Uint8>(c.r * pm), static_cast<Uint8>(c.g * pm), static_cast<Uint8>(c.b * pm),
+                  static_cast<Uint8>(std::clamp(alpha, 0.f, 1.f) * 255)};
+    // An upright rectangle is a plain copy, which renderers draw fastest; anything turned goes as two triangles.
+    if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        flush();
+        Point p0 = m.apply({0, 0});
+        SDL_FRect dst{p0.x, p0.y, w * m.a, h * m.d};
+        SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
+        SDL_SetTextureAlphaMod(t->tex, col.a);
+        SDL_RenderCopyF(r_, t->tex, src, &dst);
+        return;
+    }
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (src && t->w > 0 && t->h > 0) {
         u0 = static_cast<float>(src->x) / t->w;
@@ -296,10 +312,6 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
         u1 = static_cast<float>(src->x + src->w) / t->w;
         v1 = static_cast<float>(src->y + src->h) / t->h;
     }
-    // Screen blending keys off the source colour: premultiply so that a faded particle adds less.
-    float pm = batchPremul_ ? alpha : 1;
-    SDL_Color col{static_cast<Uint8>(c.r * pm), static_cast<Uint8>(c.g * pm), static_cast<Uint8>(c.b * pm),
-                  static_cast<Uint8>(std::clamp(alpha, 0.f, 1.f) * 255)};
     int base = static_cast<int>(verts_.size());
     Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
     float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
@@ -308,9 +320,13 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
 }
 
 void Renderer::flush() {
-    if (!verts_.empty() && batchTex_)
+    if (!verts_.empty() && batchTex_) {
+        // The vertices carry the colour; the copies above may have left a modulation on the texture.
+        SDL_SetTextureColorMod(batchTex_, 255, 255, 255);
+        SDL_SetTextureAlphaMod(batchTex_, 255);
         SDL_RenderGeometry(r_, batchTex_, verts_.data(), static_cast<int>(verts_.size()), idx_.data(),
                            static_cast<int>(idx_.size()));
+    }
     verts_.clear();
     idx_.clear();
 }

@@ -237,7 +237,12 @@ void ScriptRunner::builtins() {
                 auto t = std::dynamic_pointer_cast<Text>(o);
                 if (!t || !t->isOnScreen()) return;
                 if (t->text() == *want) found = true;
-                else seen.push_back("\"" + t->text().substr(0, 40) + "\"");
+                else {
+                    std::string quoted(1, '"');
+                    quoted.append(t->text(), 0, 40);
+                    quoted += '"';
+                    seen.push_back(std::move(quoted));
+                }
             });
             if (!found) c.fail("texts on screen: " + joinWords(seen));
         },
