@@ -37,15 +37,15 @@ constexpr Caja centro(float cx, float cy, float w, float h) { return {cx - w / 2
 // How a picture is drawn on entry when its condition holds (an end state: the slab risen, the mouth open). The
 // fields left out keep the picture's own values.
 struct Pose {
-    Cond cuando;
+    Cond cuando{};
     std::optional<float> x{}, y{}, rotacion{}, escala{}, alpha{};
 };
 
 // A picture from "Graficos/". Shown (its `alpha`) while `mostrar` holds, else drawn at opacity 0, which takes no
 // touches. The first pose whose condition holds is applied after that.
 struct Imagen {
-    std::string nombre;
-    std::string archivo;
+    std::string nombre{};
+    std::string archivo{};
     float w = 0, h = 0;
     float x = 0, y = 0;
     eng::RefPoint ref = eng::RefPoint::center;
@@ -61,8 +61,8 @@ struct Imagen {
 
 // A filled rectangle (a darkness over the screen). `tocable`: it takes touches even when transparent.
 struct Rectangulo {
-    std::string nombre;
-    Caja caja;
+    std::string nombre{};
+    Caja caja{};
     eng::Color color{0, 0, 0, 255};
     float alpha = 1;
     Cond mostrar{};
@@ -73,7 +73,7 @@ struct Rectangulo {
 // a picture named by `sobre`. It acts when a touch ends over it, whatever the touch began on (`alEmpezar`: when it
 // begins). `reclama`: the touch goes no further down, in every phase.
 struct Zona {
-    std::string nombre;
+    std::string nombre{};
     Caja zona{};
     std::string sobre{};
     Cond vivo{};
@@ -87,8 +87,8 @@ struct Zona {
 // `espera` ms from the start and fades out over 500 ms. It does not restart while it shows; starting it hides the
 // scene's other bands at once, unless `ocultaOtras` is false.
 struct Banda {
-    std::string nombre;
-    std::string clave;
+    std::string nombre{};
+    std::string clave{};
     eng::Color color = kVerde;
     float opacidad = 0.6f;
     double espera = 4500;
@@ -98,7 +98,7 @@ struct Banda {
 // The back button, "Graficos/Batras.png" 58 x 58 with its top-left corner at (30, 200), named "atras": the exit
 // steps with the button sound to the parent screen, after `antes`.
 struct Atras {
-    std::string destino;
+    std::string destino{};
     bool reclama = false;
     Pasos antes{};
     float x = 30, y = 200;
@@ -113,7 +113,7 @@ struct Atras {
 struct Recoger {
     Imagen imagen{};
     std::string sobre{};
-    std::string bandera;
+    std::string bandera{};
     int item = 0;
     std::string mensaje{};
     double fundido = 200;
@@ -125,8 +125,8 @@ struct Recoger {
 
 // What an item target answers to the listed items, instead of its usual refusal.
 struct Respuesta {
-    std::vector<int> items;
-    Pasos pasos;
+    std::vector<int> items{};
+    Pasos pasos{};
     bool reclama = false;
 };
 
@@ -143,11 +143,11 @@ enum class Uso {
 // a jiggle where the scene has one). The touch area is a picture the scene declared before (`sobre`) or a hotspot
 // of its own (`zona`).
 struct Objetivo {
-    std::string nombre;
+    std::string nombre{};
     std::string sobre{};
     Caja zona{};
     std::string hecho{};
-    int item;
+    int item{};
     Pasos exito{};
     Uso uso = Uso::gasta;
     Pasos rechazo{};
@@ -158,20 +158,20 @@ struct Objetivo {
 
 // A note opener: a hotspot over a paper that plays the paper sound and opens the note pop-up; it does not claim.
 struct Nota {
-    std::string nombre;
-    Caja zona;
-    std::string pop;
+    std::string nombre{};
+    Caja zona{};
+    std::string pop{};
 };
 
 // A tutorial bubble: "Graficos/e101globo.png" 108 x 78 at (x, y) with its scales (a negative x scale mirrors it),
 // and a text box 125 x 90 in "Gill Sans MT Condensed" size 16, white, centred at (tx, ty). Shown, the picture has
 // opacity 1 and the text 0.7; steps fade it as one (Fundir 1 shows it, 0 hides it).
 struct Globo {
-    std::string nombre;
-    float x, y;
-    float escalaX, escalaY;
-    std::string clave;
-    float tx, ty;
+    std::string nombre{};
+    float x{}, y{};
+    float escalaX{}, escalaY{};
+    std::string clave{};
+    float tx{}, ty{};
     Cond mostrado = nunca();
 };
 
@@ -179,7 +179,7 @@ struct Globo {
 // effect left before it.
 // Light motes: drifting specks of light over the whole screen, `tasa` a second.
 struct Motas {
-    float tasa;
+    float tasa{};
 };
 // Falling leaves (the front end's preset): the three kinds, or those listed by picture number (1 to 3).
 struct Hojas {
@@ -188,11 +188,11 @@ struct Hojas {
 // Mine dust, started at once.
 struct Polvo {};
 struct Agua {
-    Salpicadura s;
+    Salpicadura s{};
 };
 // Smoke puff, prepared here and fired by the step Lanzar{h.nombre}.
 struct Bocanada {
-    Humo h;
+    Humo h{};
 };
 // An effect of the scene's own: builds its emitters into the group it is given.
 struct Efecto {
@@ -201,40 +201,40 @@ struct Efecto {
 
 // A looping background sound on its own channel, owned by the scene.
 struct Ambiente {
-    std::string archivo;
-    int canal;
+    std::string archivo{};
+    int canal{};
 };
 
 // Rocking: the object turns from `desde` to `hasta` over `ms` after `pausaIda`, back over `ms` after `pausaVuelta`,
 // for as long as the scene is shown.
 struct Mecer {
-    std::string objeto;
-    float desde, hasta;
-    double pausaIda, pausaVuelta, ms;
+    std::string objeto{};
+    float desde{}, hasta{};
+    double pausaIda{}, pausaVuelta{}, ms{};
 };
 
 // Steps run once the blocks declared before it are built.
 struct AlEntrar {
-    Pasos pasos;
+    Pasos pasos{};
 };
 
 // A one-time entry animation: built with `cuando` holding and its flag 0, the scene sets the flag to 1 and plays the
 // steps. Later entries draw the end state, which the pictures' poses and the hotspots' conditions give.
 struct UnaVez {
-    Cond cuando;
-    std::string bandera;
-    Pasos pasos;
+    Cond cuando{};
+    std::string bandera{};
+    Pasos pasos{};
 };
 
 // A cut-away: the scene entered with the solve flag 1 and its animation flag 0 hides its back button and the heads-up
 // display, makes the listed exits dead, plays the animation, sets the animation flag to 1 and, `espera` ms after the
 // entry, takes the exit steps to `destino`. Declare it after the objects it names.
 struct Corte {
-    std::string resuelto;
-    std::string animada;
-    Pasos animacion;
-    double espera;
-    std::string destino;
+    std::string resuelto{};
+    std::string animada{};
+    Pasos animacion{};
+    double espera{};
+    std::string destino{};
     std::vector<std::string> zonas{};
 };
 
@@ -245,13 +245,13 @@ struct Corte {
 // whether the dial stands at `fijado`; the console shows the dial angle and the flag. The beams are shown while
 // `luz` holds. It does not claim the touch. Names: the dial's, "<dial>.entrante", "<dial>.reflejado".
 struct Dial {
-    Imagen dial;
-    Imagen entrante;
-    Imagen reflejado;
-    int inicio;
-    int fijado;
-    std::string bandera;
-    Cond luz;
+    Imagen dial{};
+    Imagen entrante{};
+    Imagen reflejado{};
+    int inicio{};
+    int fijado{};
+    std::string bandera{};
+    Cond luz{};
     std::optional<Cond> condicion{};
     std::string rechazo{};
     std::string sonido = "Audio/ColocarMetal.wav";

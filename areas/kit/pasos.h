@@ -21,32 +21,32 @@ using Pasos = std::vector<Paso>;
 
 // Plays a sound once on any free channel (loaded with the scene). `maxMs` > 0 cuts it off after that long.
 struct Sonido {
-    std::string archivo;
+    std::string archivo{};
     double maxMs = 0;
 };
 // Stops what plays on a channel (an ambient loop before its scene's own exit).
 struct Parar {
-    int canal;
+    int canal{};
 };
 // Fades an object to `alpha` (for a band or a bubble, 1 is its shown opacity) over ms, after a delay. Fades of the
 // same object asked for earlier go on until this one starts, then it takes over.
 struct Fundir {
-    std::string objeto;
-    float alpha;
-    double ms;
+    std::string objeto{};
+    float alpha{};
+    double ms{};
     double retraso = 0;
 };
 // Shows an object at once (its shown opacity).
 struct Mostrar {
-    std::string objeto;
+    std::string objeto{};
 };
 // Hides an object at once: its running and pending animations end with it, so that nothing brings it back.
 struct Ocultar {
-    std::string objeto;
+    std::string objeto{};
 };
 // Moves, turns or scales an object over ms, after a delay; the properties left out do not change.
 struct Mover {
-    std::string objeto;
+    std::string objeto{};
     std::optional<float> x{}, y{}, rotacion{}, escala{};
     double ms = 0;
     double retraso = 0;
@@ -54,37 +54,37 @@ struct Mover {
 };
 // Moves one property through the given values, one after another, `ms` each (a jiggle: 200.25, 204.25, 202.25).
 struct Vaiven {
-    std::string objeto;
-    eng::Prop propiedad;
-    std::vector<float> valores;
-    double ms;
+    std::string objeto{};
+    eng::Prop propiedad{};
+    std::vector<float> valores{};
+    double ms{};
 };
 // The screen shake: every 3d ms, `veces` times, the objects go to x 242, 238 and back to 240 in moves of d ms.
 struct Sacudida {
     double d = 25;
-    int veces;
+    int veces{};
     std::vector<std::string> objetos{"fondo"};
 };
 // Sets a state value.
 struct Fijar {
-    std::string valor;
+    std::string valor{};
     double v = 1;
 };
 // Makes a hotspot or a touch handler live (or dead: passed over as if absent).
 struct Vivo {
-    std::string objeto;
+    std::string objeto{};
     bool vivo = true;
 };
 struct MostrarBanda {
-    std::string banda;
+    std::string banda{};
 };
 // Hides a band at once, fades and pending fade-out included.
 struct OcultarBanda {
-    std::string banda;
+    std::string banda{};
 };
 // agregarItem: appends the item and opens the bar on its page.
 struct Agregar {
-    int item;
+    int item{};
 };
 // removerItem: closes the bar and removes the item used.
 struct Remover {};
@@ -98,20 +98,20 @@ struct AbrirManual {
 struct OcultarHud {};
 // Runs steps after ms; the scene owns the wait, so leaving the scene first cancels them.
 struct Esperar {
-    double ms;
-    Pasos luego;
+    double ms{};
+    Pasos luego{};
 };
 // Notes a clue: if its flag is 0, the notebook's drawing animation and the flag set to 1. With a delay the step
 // belongs to the game, not the scene: it still happens when the scene has been left before it is due.
 struct Pista {
-    std::string bandera;
+    std::string bandera{};
     double retraso = 0;
 };
 // The exit steps: the particle effects cleared, the button sound (back buttons), the bar closed (or the used item
 // removed), then the change of screen. A target that no unit has only prints the scene manager's console line.
 // When a change was already asked for in the same touch, the first one stands and this exit does nothing.
 struct Ir {
-    std::string destino;
+    std::string destino{};
     bool boton = false;
     bool limpiar = true;   // clear the particle effects
     bool cerrar = true;    // cerrarinventario
@@ -120,18 +120,18 @@ struct Ir {
 };
 // Opens a note pop-up over the scene, with the paper sound.
 struct AbrirNota {
-    std::string pop;
+    std::string pop{};
 };
 // Closes an open note pop-up (nothing when none is open).
 struct CerrarNota {};
 // Starts a particle emitter that the scene prepared (the smoke puff, an explosion).
 struct Lanzar {
-    std::string emisor;
+    std::string emisor{};
 };
 // Chooses by a condition read when the step runs.
 struct Si {
-    Cond cond;
-    Pasos entonces;
+    Cond cond{};
+    Pasos entonces{};
     Pasos sino{};
 };
 // A scene's own code (a puzzle's logic).
