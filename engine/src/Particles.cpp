@@ -215,7 +215,7 @@ void Particles::update(double now, double dtMs) {
             if (t1 < a.delay + a.duration) allEnded = false;
             if (to <= from) continue;
             a.carry += a.rate * (to - from) / 1000.0;
-            while (a.carry >= 1) {
+            while (a.carry >= 1 - 1e-9) {  // (whole births land on the frame they are due, whatever the clock reads)
                 a.carry -= 1;
                 spawn(e, e.particles_, a.type, e.options, e.x, e.y);
             }

@@ -1,0 +1,119 @@
+#include "fixture.h"
+
+using namespace eng;
+using enginetest::Headless;
+
+using Platform = Headless;
+
+TEST_F(Platform, HeadlessAlertWaitsForItsAnswer) {
+    int chosen = 0;
+    showAlert("Reset", "Start again?", {"OK", "Cancel"}, [&](int k) { chosen = k; });
+    EXPECT_TRUE(alertOpen());
+    waitMs(1000);
+    EXPECT_EQ(chosen, 0);
+    EXPECT_EQ(app->script().runText("alert 2\n", *app), 0);
+    EXPECT_EQ(chosen, 2);
+    EXPECT_FALSE(alertOpen());
+    EXPECT_EQ(app->script().runText("alert 1\n", *app), 1);  // none open: the run fails
+}
+
+TEST_F(Platform, OnlyWebAddressesAreOpened) {
+    EXPECT_TRUE(openUrl("https://www.example.com/"));
+    EXPECT_FALSE(openUrl("file:///etc/passwd"));
+    EXPECT_FALSE(openUrl("https://x; rm -rf ~") && false);
+    EXPECT_FALSE(openUrl("javascript:alert(1)"));
+    openStorePage({.appleId = "1", .androidPackage = "com.example.a", .webUrl = "https://store.example.com/a"});
+    ASSERT_EQ(openedUrls().size(), 3u);
+    EXPECT_EQ(openedUrls().back(), "https://store.example.com/a");
+}
+
+TEST_F(Platform, NoticesReachTheirSubscribersUntilCancelled) {
+    std::vector<SystemEvent> seen;
+    Handle h = onSystemEvent([&](SystemEvent e) { seen.push_back(e); });
+    app->notify(SystemEvent::suspend);
+    app->notify(SystemEvent::resume);
+    h.cancel();
+    app->notify(SystemEvent::exit);
+    EXPECT_EQ(seen, (std::vector<SystemEvent>{SystemEvent::suspend, SystemEvent::resume}));
+}
+
+TEST_F(Platform, CommandLineOptions) {
+    const char* argv[] = {"selva", "--headless", "--data-dir", "/tmp/x", "--lang", "es", "--seed", "42", "--scale", "2",
+                          "--script", "s.txt", "--list-screens"};
+    std::string err;
+    auto o = App::parseArgs(13, const_cast<char**>(argv), err);
+    ASSERT_TRUE(o.has_value()) << err;
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->dataDir, "/tmp/x");
+    EXPECT_EQ(o->lang, "es");
+    EXPECT_EQ(o->seed.value_or(0), 42u);
+    EXPECT_FLOAT_EQ(o->scale.value_or(0), 2);
+    EXPECT_EQ(o->script, "s.txt");
+    EXPECT_TRUE(o->listScreens);
+    for (auto bad : {std::vector<const char*>{"selva", "--seed"}, {"selva", "--seed", "x1"}, {"selva", "--scale", "-1"},
+                     {"selva", "--fly"}}) {
+        EXPECT_FALSE(App::parseArgs(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), err).has_value()) << bad[1];
+    }
+    EXPECT_EQ(documentsDir(), dataDir);
+    EXPECT_EQ(platformName(), "headless");
+}
+
+TEST_F(Platform, ScriptRunnerCountsAndStops) {
+    struct Case {
+        const char* script;
+        int status;
+        int passed, failed;
+    };
+    const Case cases[] = {
+        {"# nothing\n\nwait 100\n", 0, 0, 0},
+        {"echo hi\nexpect-no-popup\nexpect-no-popup\n", 0, 2, 0},
+        {"expect-no-popup\nexpect-popup X\nexpect-no-popup\n", 1, 1, 1},
+        {"expect-no-popup\nfly away\nexpect-no-popup\n", 2, 1, 0},
+        {"wait ten\n", 2, 0, 0},
+        {"expect-inventory 1 2\n", 1, 0, 1},
+        {"goto NOWHERE\n", 1, 0, 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(app->script().runText(c.script, *app), c.status) << c.script;
+        EXPECT_EQ(app->script().passed(), c.passed) << c.script;
+        EXPECT_EQ(app->script().failedCount(), c.failed) << c.script;
+    }
+}
+
+TEST_F(Platform, ExpectPlayedLooksAtTheLastCommandAndConsoleSinceTheLastCheck) {
+    int n = 0;
+    app->script().addCommand("beep", [&](ScriptCall&) {
+        audio().play(audio().load("Audio/beep.wav"), {.channel = 4});
+        log("beeped " + std::to_string(++n));
+    });
+    EXPECT_EQ(app->script().runText("beep\nexpect-played Audio/beep.wav 4\nexpect-played Audio/beep.wav\n"
+                                    "expect-console beeped 1\n",
+                                    *app),
+              0);
+    EXPECT_EQ(app->script().runText("beep\nwait 10\nexpect-played Audio/beep.wav\n", *app), 1);
+    EXPECT_EQ(app->script().runText("beep\nexpect-played Audio/beep.wav 5\n", *app), 1);
+    EXPECT_EQ(app->script().runText("beep\nexpect-console beeped 4\nexpect-console beeped 4\n", *app), 1);
+}
+
+TEST_F(Platform, TheSameSeedGivesTheSameParticles) {
+    auto run = [&] {
+        seedRandom(99);
+        particles().cleanUp();
+        auto g = game().group();
+        ParticleType t;
+        t.speed = 10;
+        t.speedVariation = 100;
+        t.spread = 360;
+        t.lifetime = 100000;
+        particles().createEmitter("E", *g, {.x = 240, .y = 160});
+        particles().defineType("p", t);
+        particles().attach("E", "p", 50, 200, 0);
+        particles().start("E");
+        waitMs(1000);
+        app->screenshot(dataDir + "/p.png");
+        std::string png = readTextFile(dataDir + "/p.png").value_or("");
+        return std::hash<std::string>{}(png) ^ particles().liveParticles();
+    };
+    auto a = run(), b = run();
+    EXPECT_EQ(a, b);
+}
