@@ -217,6 +217,40 @@ TEST_F(Diario, LaMarcaEstaEnLaCeldaDeLaEscenaYAparcadaEnLasDemas) {
     }
 }
 
+// From every scene of area 1, as a player does it: the bar opened, the notebook tapped, the way to area 1's
+// map; the marker stands on that scene's cell, and the index's close brings the scene back.
+TEST_F(Diario, DesdeCadaEscenaDelArea1LaMarcaEstaEnSuCeldaYElCierreVuelveAElla) {
+    estado().fijar("E101LLEGADAV", 1.0);
+    for (const Celda& c : celdasDelArea(1)) {
+        const std::string escena(c.escena);
+        ir(escena);
+        tocar(40, 277);
+        esperar(500);
+        tocar(40, 187);
+        esperar(1000);
+        ASSERT_EQ(eng::scenes().currentId(), "E000INDICE") << escena;
+        tocar(134, 88);
+        esperar(1000);
+        tocar(270, 250);
+        esperar(1000);
+        ASSERT_EQ(eng::scenes().currentId(), "EMAPA01") << escena;
+        auto& marca = imagen("Graficos/e614luz1.png");
+        EXPECT_FLOAT_EQ(marca.x, static_cast<float>(cajaCelda(c.numero).x)) << escena;
+        EXPECT_FLOAT_EQ(marca.y, static_cast<float>(cajaCelda(c.numero).y)) << escena;
+        EXPECT_EQ(imagen(imagenCelda(1, c.numero)).alpha, 1) << escena;
+        tocar(439, 59);
+        esperar(1000);
+        tocar(456, 29);
+        esperar(1000);
+        tocar(439, 59);
+        esperar(1000);
+        EXPECT_EQ(eng::scenes().currentId(), escena);
+        EXPECT_EQ(estado().texto("escena"), escena);
+        EXPECT_TRUE(hudVisible()) << escena;
+        EXPECT_FALSE(barraAbierta()) << escena;
+    }
+}
+
 TEST_F(Diario, UnaCeldaSeMuestraSoloConSuBanderaEnUno) {
     // The values as a loaded save file holds them (texts) and as the scenes set them (numbers).
     struct Caso {
