@@ -67,8 +67,8 @@ Handle onSystemEvent(std::function<void(SystemEvent)> fn) {
 void showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
                std::function<void(int)> onButton) {
     if (buttons.empty()) buttons.push_back("OK");
-    if (app().headless()) {
-        // Held open until a script answers it.
+    if (app().headless() || !app().options().script.empty()) {
+        // Held open until the script answers it.
         engine().alert = std::make_unique<Engine::PendingAlert>(Engine::PendingAlert{title, message, buttons, onButton});
         return;
     }

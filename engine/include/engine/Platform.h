@@ -23,7 +23,7 @@ enum class SystemEvent { suspend, resume, exit };
 Handle onSystemEvent(std::function<void(SystemEvent)> fn);
 
 // A native alert. `onButton` receives the index of the button chosen, counted from 1. In a window it is the system's
-// own message box; headless it stays open until a script answers it with `alert K`.
+// own message box; headless, or when a script runs, it stays open until the script answers it with `alert K`.
 void showAlert(const std::string& title, const std::string& message, std::vector<std::string> buttons,
                std::function<void(int)> onButton);
 bool alertOpen();
