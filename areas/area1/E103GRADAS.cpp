@@ -51,13 +51,13 @@ ESCENA(E103GRADAS) {
                    .mostrar = orbe},
             Efecto{destello},
             // It reaches under the back button, which is above it and wins the touch.
-            Zona{.nombre = "tortuga", .zona = centro(107, 222, 115, 130), .vivo = es("orbeverdec", 0),
+            Zona{.nombre = "aTortuga", .zona = centro(107, 222, 115, 130), .vivo = es("orbeverdec", 0),
                  .alTocar = {Ir{"E104TORTUGA"}}},
             Zona{.nombre = "sendero", .zona = centro(364.5, 126, 229, 242), .alTocar = {Ir{"E105SENDERO"}}},
             Atras{.destino = "E101LLEGADA"},
             UnaVez{.cuando = orbe, .bandera = "animart",
                    .pasos = {Pista{"pista08", 3000}, Sonido{"Audio/MoverPiedra.wav"},
-                             Mover{.objeto = "losa", .y = 115.5, .ms = 3000}, Vivo{"tortuga", false},
+                             Mover{.objeto = "losa", .y = 115.5, .ms = 3000}, Vivo{"aTortuga", false},
                              Sacudida{.d = 25, .veces = 25}}},
         }};
 }

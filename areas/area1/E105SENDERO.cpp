@@ -26,11 +26,11 @@ ESCENA(E105SENDERO) {
                  .luz = es("tsolr", 1) && es("animars", 1), .condicion = es("tsolr", 1), .rechazo = "A"},
             Banda{.nombre = "A", .clave = "t105a"},
             Motas{1},
-            Zona{.nombre = "hub", .zona = centro(310, 50, 240, 100), .alTocar = {Ir{"E110HUB"}}},
-            Zona{.nombre = "tronco", .zona = centro(70, 70, 170, 190), .alTocar = {Ir{"E106CTRONCO"}}},
+            Zona{.nombre = "aHub", .zona = centro(310, 50, 240, 100), .alTocar = {Ir{"E110HUB"}}},
+            Zona{.nombre = "aTronco", .zona = centro(70, 70, 170, 190), .alTocar = {Ir{"E106CTRONCO"}}},
             Atras{.destino = "E103GRADAS"},
             Corte{.resuelto = "tsolr", .animada = "animars",
                   .animacion = {Fundir{"dial.entrante", 1, 3000}, Fundir{"dial.reflejado", 1, 3000}},
-                  .espera = 3000, .destino = "E405INTERIORI", .zonas = {"hub", "tronco"}},
+                  .espera = 3000, .destino = "E405INTERIORI", .zonas = {"aHub", "aTronco"}},
         }};
 }

@@ -32,6 +32,8 @@ constexpr std::array<Engranaje, 6> kEngranajes = {{{'g', 152}, {'g', 203}, {'g',
                                                     {'p', 383}}};
 constexpr float kBandejaY = 277.5f;
 constexpr float kVentana = 30;  // a gear snaps onto a peg this close in x and in y, the edge included
+// The edge of the window counts: a hair's breadth of rounding must not push a gear placed exactly there out of it.
+bool dentro(float d) { return std::fabs(d) <= kVentana + 1e-3f; }
 constexpr const char* kColocar = "Audio/ColocarMetal.wav";
 
 // What one visit to the puzzle knows: nothing of it is saved.
@@ -71,7 +73,7 @@ void girar(Escena& e, Puzzle& p) {
 
 void soltar(Escena& e, Puzzle& p, eng::DisplayObject& g, char tipo, float x0, float y0, Clavija* origen) {
     for (auto& c : p.clavijas) {
-        if (c.estado != "vacio" || std::fabs(c.x - g.x) > kVentana || std::fabs(c.y - g.y) > kVentana) continue;
+        if (c.estado != "vacio" || !dentro(c.x - g.x) || !dentro(c.y - g.y)) continue;
         g.setPosition(c.x, c.y);
         c.estado = "lleno";
         c.tipo = std::string(1, tipo);

@@ -79,8 +79,8 @@ Escena::Nodo& Escena::crearNodo(const std::string& nombre, eng::DisplayObjectPtr
     }
     Nodo& ref = *n;
     nodos_.push_back(std::move(n));
-    // The first block of a name keeps it; a later one of the same name is found only through its own steps.
-    porNombre_.emplace(nombre, &ref);
+    // Names are the scene's own words for its objects: two blocks of one name would make every step ambiguous.
+    if (!porNombre_.emplace(nombre, &ref).second) eng::log(id_ + ": two objects named " + nombre);
     return ref;
 }
 
