@@ -350,6 +350,12 @@ void App::notify(SystemEvent e) {
 
 void App::stepFrame() {
     if (!g_engine) return;
+    if (g_terminate && !exitRequested_) {
+        // SIGTERM in a headless run: the exit notice, then the run ends.
+        notify(SystemEvent::exit);
+        exitRequested_ = true;
+        return;
+    }
     Engine& en = *g_engine;
     scenes().collect();
     double dt = frameMs();
@@ -510,8 +516,7 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
     if (!o->script.empty()) {
         status = impl_->script.runFile(o->script, *this);
     } else if (o->headless) {
-        while (!exitRequested_ && !g_terminate) stepFrame();
-        notify(SystemEvent::exit);
+        while (!exitRequested_) stepFrame();
     } else {
         Uint64 freq = SDL_GetPerformanceFrequency();
         Uint64 next = SDL_GetPerformanceCounter();

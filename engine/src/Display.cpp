@@ -1,6 +1,7 @@
 #include "engine/Display.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 
@@ -166,11 +167,11 @@ void DisplayObject::draw(Renderer& r, const Affine& parentToDevice, float parent
     if (a <= 0) return;
     Affine m = parentToDevice * localTransform();
     if (mask_) {
-        // The mask's rectangle, centred on the object's centre plus (maskX, maskY) in the object's units. Pictures
-        // are clipped to its bounding box on screen.
         float cx = width() / 2 + maskX, cy = height() / 2 + maskY;
-        Affine mm = m * trs(cx, cy, maskRotation, maskXScale, maskYScale, mask_->w / 2, mask_->h / 2);
-        Bounds b = boundsOf(mm, mask_->w, mask_->h);
+        Affine maskToObject = trs(cx, cy, maskRotation, maskXScale, maskYScale, mask_->w / 2, mask_->h / 2);
+        if (!mask_->missing && drawMasked(r, m, a, maskToObject.inverse())) return;
+        // Without the mask's picture, its rectangle is the mask: the object is clipped to its bounding box.
+        Bounds b = boundsOf(m * maskToObject, mask_->w, mask_->h);
         r.flush();
         SDL_Rect clip{static_cast<int>(std::floor(b.xMin)), static_cast<int>(std::floor(b.yMin)),
                       static_cast<int>(std::ceil(b.xMax) - std::floor(b.xMin)),
@@ -297,9 +298,22 @@ void Group::draw(Renderer& r, const Affine& parentToDevice, float parentAlpha) {
 // ---------------------------------------------------------------- Image
 
 Image::Image(std::string file, float w, float h) : file_(std::move(file)) {
+    static std::uint64_t serials = 0;
+    serial_ = ++serials;
     width_ = w;
     height_ = h;
     missing_ = !assetExists(file_);
+}
+
+bool Image::drawMasked(Renderer& r, const Affine& m, float a, const Affine& objectToMask) {
+    if (missing_) return false;
+    const MaskInfo* mk = mask();
+    char key[160];
+    std::snprintf(key, sizeof key, "%g %g %g %g %g %g %g", maskX, maskY, maskRotation, maskXScale, maskYScale, width_, height_);
+    const Renderer::Tex* t = r.masked(serial_, key, file_, mk->file, objectToMask, width_, height_, mk->w, mk->h);
+    if (!t) return false;
+    r.quad(t, nullptr, m, width_, height_, tint, a, blend);
+    return true;
 }
 
 void Image::drawSelf(Renderer& r, const Affine& m, float a) {
@@ -423,13 +437,14 @@ void Sprite::setFrame(int f) {
 
 void Sprite::play() {
     if (!current()) return;
+    bool wasPlaying = playing_;
     playing_ = true;
     startMs_ = nowMs() - 0.0;
     // Resume from the frame shown.
     const SpriteSequence* s = current();
     if (s && !s->frames.empty() && s->timeMs > 0)
         startMs_ -= (frame_ - 1) * s->timeMs / static_cast<double>(s->frames.size());
-    if (engineReady()) engine().sprites.push_back(std::static_pointer_cast<Sprite>(shared_from_this()));
+    if (engineReady() && !wasPlaying) engine().sprites.push_back(std::static_pointer_cast<Sprite>(shared_from_this()));
 }
 
 void Sprite::pause() { playing_ = false; }

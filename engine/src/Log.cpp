@@ -15,6 +15,8 @@ void log(std::string_view line) {
     std::fwrite(line.data(), 1, line.size(), stdout);
     std::fputc('\n', stdout);
     std::fflush(stdout);
+    // Kept for scripts to read; a long session without a script drops the oldest.
+    if (lines().size() >= 20000) lines().erase(lines().begin(), lines().begin() + 10000);
     lines().emplace_back(line);
 }
 

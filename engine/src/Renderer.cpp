@@ -130,6 +130,10 @@ SDL_Surface* renderTextSurface(const TextOptions& o, float scale) {
 Renderer::Renderer(SDL_Renderer* r, float scale) : r_(r), scale_(scale) {}
 
 Renderer::~Renderer() {
+    for (auto& [k, sf] : surfaces_)
+        if (sf) SDL_FreeSurface(sf);
+    for (auto& [k, m] : masked_)
+        if (m.tex.tex) SDL_DestroyTexture(m.tex.tex);
     for (auto* m : {&pictures_, &placeholders_, &texts_, &rounded_})
         for (auto& [k, t] : *m)
             if (t.tex) SDL_DestroyTexture(t.tex);
@@ -336,7 +340,79 @@ void Renderer::setClip(const SDL_Rect* r) {
     SDL_RenderSetClipRect(r_, r);
 }
 
+SDL_Surface* Renderer::surface(const std::string& file) {
+    auto it = surfaces_.find(file);
+    if (it != surfaces_.end()) return it->second;
+    std::string path;
+    if (hasApp() && scale_ >= app().settings().hiResScale) {
+        std::string hi = hiResName(file, app().settings().hiResSuffix);
+        if (std::filesystem::exists(resolveAsset(hi))) path = resolveAsset(hi);
+    }
+    if (path.empty()) path = resolveAsset(file);
+    SDL_Surface* out = nullptr;
+    if (SDL_Surface* s = IMG_Load(path.c_str())) {
+        out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        SDL_FreeSurface(s);
+    }
+    surfaces_[file] = out;
+    return out;
+}
+
+const Renderer::Tex* Renderer::masked(std::uint64_t serial, const std::string& key, const std::string& file,
+                                      const std::string& maskFile, const Affine& objectToMask, float w, float h,
+                                      float maskW, float maskH) {
+    Masked& m = masked_[serial];
+    m.used = frame_;
+    if (m.tex.tex && m.key == key) return &m.tex;
+    SDL_Surface* img = surface(file);
+    SDL_Surface* mask = surface(maskFile);
+    if (!img || !mask) return nullptr;
+    if (!m.tex.tex || m.tex.w != img->w || m.tex.h != img->h) {
+        if (m.tex.tex) SDL_DestroyTexture(m.tex.tex);
+        m.tex.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, img->w, img->h);
+        m.tex.w = img->w;
+        m.tex.h = img->h;
+        if (!m.tex.tex) return nullptr;
+        SDL_SetTextureBlendMode(m.tex.tex, SDL_BLENDMODE_BLEND);
+    }
+    m.key = key;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(m.tex.tex, nullptr, &pixels, &pitch) != 0) return nullptr;
+    // White in the mask shows the picture, black hides it; outside the mask nothing shows.
+    float kx = w / img->w, ky = h / img->h;
+    float mx = mask->w / maskW, my = mask->h / maskH;
+    for (int y = 0; y < img->h; ++y) {
+        const Uint8* src = static_cast<const Uint8*>(img->pixels) + y * img->pitch;
+        Uint8* dst = static_cast<Uint8*>(pixels) + y * pitch;
+        for (int x = 0; x < img->w; ++x) {
+            Point q = objectToMask.apply({(x + 0.5f) * kx, (y + 0.5f) * ky});
+            int mxp = static_cast<int>(std::floor(q.x * mx)), myp = static_cast<int>(std::floor(q.y * my));
+            unsigned cover = 0;
+            if (mxp >= 0 && myp >= 0 && mxp < mask->w && myp < mask->h) {
+                const Uint8* mp = static_cast<const Uint8*>(mask->pixels) + myp * mask->pitch + mxp * 4;
+                cover = (mp[0] + mp[1] + mp[2]) / 3u * mp[3] / 255u;
+            }
+            dst[x * 4 + 0] = src[x * 4 + 0];
+            dst[x * 4 + 1] = src[x * 4 + 1];
+            dst[x * 4 + 2] = src[x * 4 + 2];
+            dst[x * 4 + 3] = static_cast<Uint8>(src[x * 4 + 3] * cover / 255u);
+        }
+    }
+    SDL_UnlockTexture(m.tex.tex);
+    return &m.tex;
+}
+
 void Renderer::beginFrame() {
+    ++frame_;
+    for (auto it = masked_.begin(); it != masked_.end();) {
+        if (frame_ - it->second.used > 30) {
+            if (it->second.tex.tex) SDL_DestroyTexture(it->second.tex.tex);
+            it = masked_.erase(it);
+        } else {
+            ++it;
+        }
+    }
     batchTex_ = nullptr;
     verts_.clear();
     idx_.clear();

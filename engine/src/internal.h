@@ -3,6 +3,7 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,11 @@ public:
     // Text textures are cached by their options and the scale.
     const Tex* text(const TextOptions& o, float& wUnits, float& hUnits);
     void beginFrame();
+    // A picture's pixels, for masks (RGBA32, the same file choice as picture()).
+    SDL_Surface* surface(const std::string& file);
+    // The picture of `file` with the mask applied, for the object `serial`; remade when `key` changes.
+    const Tex* masked(std::uint64_t serial, const std::string& key, const std::string& file, const std::string& maskFile,
+                      const Affine& objectToMask, float w, float h, float maskW, float maskH);
 
 private:
     SDL_Renderer* r_;
@@ -109,6 +115,14 @@ private:
     std::map<std::string, Tex> placeholders_;
     std::map<std::string, Tex> texts_;
     std::map<std::string, Tex> rounded_;
+    std::map<std::string, SDL_Surface*> surfaces_;
+    struct Masked {
+        Tex tex;
+        std::string key;
+        long long used = 0;
+    };
+    std::map<std::uint64_t, Masked> masked_;
+    long long frame_ = 0;
     Tex white_{};
     // batch
     SDL_Texture* batchTex_ = nullptr;

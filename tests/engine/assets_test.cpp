@@ -7,6 +7,7 @@ using namespace eng;
 using enginetest::Headless;
 
 SDL_Surface* loadPng(const std::string& file) { return IMG_Load(file.c_str()); }
+int savePng(SDL_Surface* s, const std::string& file) { return IMG_SavePNG(s, file.c_str()); }
 
 namespace {
 using Assets = Headless;

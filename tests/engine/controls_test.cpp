@@ -1,5 +1,7 @@
 #include <SDL.h>
 
+#include <cmath>
+
 #include "fixture.h"
 
 using namespace eng;
@@ -142,4 +144,40 @@ TEST_F(Controls, AMaskShowsOnlyWhatLiesUnderIt) {
     EXPECT_EQ(lum(400, 160), 0);    // beside it
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
+}
+
+TEST_F(Controls, AMaskPictureCutsItsShapeAndMovesOverThePicture) {
+    std::filesystem::create_directories(dataDir + "/Graficos");
+    extern SDL_Surface* loadPng(const std::string&);
+    auto save = [&](const char* name, int w, int h, bool disc) {
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                bool in = !disc || std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < w / 2.0;
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, in ? 255 : 0, in ? 255 : 0, in ? 255 : 0, 255);
+            }
+        extern int savePng(SDL_Surface*, const std::string&);
+        savePng(s, dataDir + "/Graficos/" + name);
+        SDL_FreeSurface(s);
+    };
+    save("view.png", 480, 320, false);
+    save("lens.png", 100, 100, true);
+    auto view = game().image("Graficos/view.png", 480, 320, 240, 160);
+    view->setMask("Graficos/lens.png", 100, 100);
+    auto lum = [&](int x, int y) {
+        std::string file = dataDir + "/mask.png";
+        EXPECT_TRUE(app->screenshot(file));
+        SDL_Surface* s = loadPng(file);
+        SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+        int v = static_cast<Uint8*>(rgba->pixels)[y * rgba->pitch + x * 4];
+        SDL_FreeSurface(rgba);
+        SDL_FreeSurface(s);
+        return v;
+    };
+    EXPECT_EQ(lum(240, 160), 255);  // the lens's middle
+    EXPECT_EQ(lum(195, 115), 0);    // a corner of its square, outside the disc
+    EXPECT_EQ(lum(300, 160), 0);
+    view->maskX = 60;  // the lens moves over the picture
+    EXPECT_EQ(lum(300, 160), 255);
+    EXPECT_EQ(lum(240, 200), 0);
 }

@@ -5,6 +5,7 @@
 // drops its touch handler; a handle kept elsewhere stays valid memory, and tweens or timers that still name it
 // skip it. Create objects through a Context (Context.h) so that leaving a screen ends them.
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -93,8 +94,9 @@ public:
     void setFocus(const TouchEvent& e);
     void releaseFocus();
 
-    // A mask: only the part of the object under the mask picture's white (or, when the picture is missing, under
-    // the mask's rectangle) is drawn. maskX/maskY place the mask's centre relative to the object's centre.
+    // A mask of w x h units: only the part of the object under the mask picture's white is drawn (pictures; other
+    // objects, and pictures whose mask file is missing, are clipped to the mask's rectangle on screen). maskX/maskY
+    // place the mask's centre relative to the object's centre, in the object's units.
     void setMask(const std::string& file, float w, float h);
     void clearMask();
     bool hasMask() const { return mask_ != nullptr; }
@@ -110,6 +112,8 @@ public:
 protected:
     friend class Group;
     virtual void drawSelf(Renderer&, const Affine&, float) {}
+    // Draws the object through its mask picture; false when it cannot (the rectangle clip is used then).
+    virtual bool drawMasked(Renderer&, const Affine&, float, const Affine& /*objectToMask*/) { return false; }
     virtual void onRemove() {}
     float width_ = 0, height_ = 0;
 
@@ -178,10 +182,12 @@ public:
 
 protected:
     void drawSelf(Renderer& r, const Affine& toDevice, float alpha) override;
+    bool drawMasked(Renderer& r, const Affine& toDevice, float alpha, const Affine& objectToMask) override;
 
 private:
     std::string file_;
     bool missing_ = false;
+    std::uint64_t serial_ = 0;
 };
 
 using ImagePtr = std::shared_ptr<Image>;
