@@ -141,6 +141,7 @@ void Escena::bloque(const Bloque& b) {
                 n.partes.push_back({texto, 1});
                 n.banda = bd;
                 bandas_.push_back(bd.nombre);
+                crearNodo(texto->name, texto, 1);
             },
             [&](const Atras& a) {
                 auto img = s_.image(grupo(), "Graficos/Batras.png", 58, 58);
@@ -234,6 +235,7 @@ void Escena::bloque(const Bloque& b) {
                 texto->name = g.nombre + ".texto";
                 Nodo& n = crearNodo(g.nombre, img, 1);
                 n.partes.push_back({texto, 0.7f});
+                crearNodo(texto->name, texto, 0.7f);
             },
             [&](const Motas& m) {
                 limpiarEfectosUnaVez();

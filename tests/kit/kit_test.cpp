@@ -1,0 +1,251 @@
+// The scene kit inside the running game, headless: what a scene's bands, pick-ups, exits and timed steps do over
+// time, and what is left of a scene once it has been left. Small stand-in scenes show one rule each; the scripts
+// under tests/scripts/area1 play the real screens.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "areas/kit/kit.h"
+#include "engine/Engine.h"
+#include "shell/EstadoJuego.h"
+#include "shell/arranque.h"
+#include "shell/inventario.h"
+
+namespace selva::kit {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Two bands, a picture that fades in late, a pick-up, an exit under the back button, and a spot that starts a
+// shake, a fade and a timed change all at once.
+ESCENA(KITPRUEBA) {
+    return {
+        .sinVisitado = true,
+        .bloques = {
+            Imagen{.nombre = "tardia", .archivo = "Graficos/tardia.png", .w = 40, .h = 40, .x = 400, .y = 200,
+                   .alpha = 0},
+            Recoger{.sobre = "tardia", .bandera = "kit_tardia", .fundido = 300},
+            Banda{.nombre = "A", .clave = "t101a"},
+            Banda{.nombre = "B", .clave = "t102a", .color = kBlanco},
+            Zona{.nombre = "a", .zona = esquina(0, 0, 60, 60), .alTocar = {MostrarBanda{"A"}}},
+            Zona{.nombre = "b", .zona = esquina(100, 0, 60, 60), .alTocar = {MostrarBanda{"B"}}},
+            Zona{.nombre = "ocultar", .zona = esquina(200, 0, 60, 60), .alTocar = {OcultarBanda{"A"}}},
+            Zona{.nombre = "aparecer", .zona = esquina(300, 0, 60, 60), .alTocar = {Fundir{"tardia", 1, 1000, 500}}},
+            Zona{.nombre = "todo", .zona = esquina(200, 100, 60, 60),
+                 .alTocar = {Sacudida{.d = 25, .veces = 25}, Fundir{"tardia", 1, 2000},
+                             Esperar{1500, {Ir{"KITOTRA"}}}}},
+            // Beneath the back button: its change is the one taken.
+            Zona{.nombre = "debajo", .zona = esquina(0, 190, 120, 80), .alTocar = {Ir{"KITOTRA"}}},
+            Atras{.destino = "KITTERCERA"},
+        }};
+}
+
+ESCENA(KITOTRA) { return {.sinVisitado = true}; }
+ESCENA(KITTERCERA) { return {.sinVisitado = true}; }
+
+class Kit : public ::testing::Test {
+protected:
+    fs::path dir;
+    std::unique_ptr<eng::App> app;
+
+    void SetUp() override {
+        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+        dir = fs::temp_directory_path() / ("selva-kit-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        app = std::make_unique<eng::App>(ajustesApp());
+        registrarComandos(app->script());
+        eng::RunOptions o;
+        o.headless = true;
+        o.dataDir = dir.string();
+        ASSERT_TRUE(app->start(o, arrancar));
+    }
+    void TearDown() override {
+        app.reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+
+    void esperar(double ms) { app->advance(ms); }
+    void tocar(float x, float y) {
+        app->injectTouch(eng::Phase::began, x, y);
+        app->stepFrame();
+        app->injectTouch(eng::Phase::ended, x, y);
+        app->stepFrame();
+    }
+    void ir(const char* id) {
+        eng::scenes().gotoScene(id);
+        eng::scenes().endEvent();
+        esperar(600);
+        ASSERT_EQ(eng::scenes().currentId(), id);
+    }
+    // Runs script lines; true when every expectation held.
+    bool guion(const std::string& texto) { return app->script().runText(texto, *app) == 0; }
+    float alpha(const char* nombre) { return escenaActual()->objeto(nombre)->alpha; }
+    // How many times a sound began since `desde` entries of the audio record.
+    int vecesSonado(const std::string& archivo, std::size_t desde = 0) {
+        int n = 0;
+        const auto& log = eng::audio().playLog();
+        for (std::size_t i = desde; i < log.size(); ++i) n += log[i].file == archivo;
+        return n;
+    }
+};
+
+TEST(Condiciones, AValueThatIsMissingOrNotANumberIsNeitherZeroNorOne) {
+    struct Caso {
+        const char* valor;  // nullptr: missing
+        bool cero, uno;
+    };
+    for (Caso c : {Caso{"0", true, false}, Caso{"1", false, true}, Caso{"1.0", false, true}, Caso{"", false, false},
+                   Caso{"si", false, false}, Caso{nullptr, false, false}}) {
+        SCOPED_TRACE(c.valor ? c.valor : "missing");
+        if (c.valor)
+            estado().fijar("kit_valor", std::string(c.valor));
+        else
+            estado().quitar("kit_valor");
+        const Escena* e = nullptr;
+        EXPECT_EQ(es("kit_valor", 0)(*e), c.cero);
+        EXPECT_EQ(es("kit_valor", 1)(*e), c.uno);
+        EXPECT_EQ(no(es("kit_valor", 1))(*e), !c.uno);
+        EXPECT_EQ((es("kit_valor", 0) || es("kit_valor", 1))(*e), c.cero || c.uno);
+    }
+    estado().quitar("kit_valor");
+}
+
+TEST_F(Kit, ABandDoesNotRestartWhileItShowsAndHidesTheOtherAtOnce) {
+    ir("KITPRUEBA");
+    tocar(30, 30);
+    esperar(100);
+    EXPECT_GT(alpha("A"), 0);
+    // Touched again during its hold: the fade-out still comes 4500 ms after the first start.
+    esperar(2000);
+    tocar(30, 30);
+    esperar(2950);
+    EXPECT_EQ(alpha("A"), 0);
+    EXPECT_EQ(alpha("A.texto"), 0);
+    tocar(30, 30);
+    esperar(300);
+    EXPECT_NEAR(alpha("A"), 0.6f, 1e-4);
+    EXPECT_NEAR(alpha("A.texto"), 1, 1e-4);
+    // The second band: the first is gone at once, and its pending fade-out cannot bring it back.
+    tocar(130, 30);
+    EXPECT_EQ(alpha("A"), 0);
+    esperar(100);
+    EXPECT_GT(alpha("B"), 0);
+    esperar(6000);
+    EXPECT_EQ(alpha("A"), 0);
+}
+
+TEST_F(Kit, WhatIsHiddenAtOnceStaysHiddenThoughItsFadeWasRunningOrPending) {
+    ir("KITPRUEBA");
+    tocar(30, 30);
+    esperar(70);
+    ASSERT_GT(alpha("A"), 0);
+    tocar(230, 30);  // hidden during its fade-in
+    EXPECT_EQ(alpha("A"), 0);
+    esperar(6000);
+    EXPECT_EQ(alpha("A"), 0);
+    EXPECT_EQ(alpha("A.texto"), 0);
+
+    // An object taken during its fade-in, with its fade-in still running, goes and never comes back.
+    estado().fijar("kit_tardia", 0);
+    tocar(330, 30);
+    esperar(800);
+    ASSERT_GT(alpha("tardia"), 0);
+    tocar(400, 200);
+    EXPECT_EQ(estado().numero("kit_tardia"), 1);
+    esperar(3000);
+    EXPECT_EQ(alpha("tardia"), 0);
+}
+
+TEST_F(Kit, ATouchOnTheBackButtonOverALiveExitTakesTheWayBack) {
+    ir("KITPRUEBA");
+    tocar(59, 229);
+    esperar(600);
+    EXPECT_EQ(eng::scenes().currentId(), "KITTERCERA");
+    // The exit beneath still works where the button does not cover it.
+    ir("KITPRUEBA");
+    tocar(110, 260);
+    esperar(600);
+    EXPECT_EQ(eng::scenes().currentId(), "KITOTRA");
+}
+
+TEST_F(Kit, LeavingDuringAShakeAFadeAndATimedChangeLeavesNothingOfTheSceneRunning) {
+    ir("KITPRUEBA");
+    std::weak_ptr<eng::DisplayObject> fondo = escenaActual()->objeto("fondo");
+    std::weak_ptr<eng::DisplayObject> tardia = escenaActual()->objeto("tardia");
+    tocar(230, 130);
+    esperar(300);
+    ASSERT_NE(fondo.lock()->x, 240.0f);  // shaking
+    ir("KITTERCERA");
+    esperar(3000);
+    // The timed change of the scene left does not happen, and nothing of that scene is kept alive.
+    EXPECT_EQ(eng::scenes().currentId(), "KITTERCERA");
+    EXPECT_TRUE(fondo.expired());
+    EXPECT_TRUE(tardia.expired());
+    // Left alone, the same steps do change the screen.
+    ir("KITPRUEBA");
+    tocar(230, 130);
+    esperar(1600);
+    EXPECT_EQ(eng::scenes().currentId(), "KITOTRA");
+}
+
+TEST_F(Kit, EveryBlockIsFoundByItsName) {
+    ir("KITPRUEBA");
+    Escena* e = escenaActual();
+    ASSERT_NE(e, nullptr);
+    for (const char* n : {"fondo", "tardia", "A", "B", "a", "todo", "debajo", "atras"}) EXPECT_TRUE(e->tiene(n)) << n;
+    EXPECT_EQ(e->imagen("atras")->file(), "Graficos/Batras.png");
+    EXPECT_EQ(e->imagen("fondo")->file(), "Graficos/KITPRUEBA.jpg");
+}
+
+// The rise on the steps plays once: a later view makes no sound and notes no clue again.
+TEST_F(Kit, TheStepsRisePlaysOnlyOnTheFirstViewAfterTheOrb) {
+    estado().fijar("orbeverdec", 1);
+    ir("E103GRADAS");
+    EXPECT_EQ(vecesSonado("Audio/MoverPiedra.wav"), 1);
+    EXPECT_EQ(estado().numero("animart"), 1);
+    esperar(3100);
+    EXPECT_EQ(estado().numero("pista08"), 1);
+    const std::size_t desde = eng::audio().playLog().size();
+    ir("E105SENDERO");
+    ir("E103GRADAS");
+    esperar(3500);
+    EXPECT_EQ(vecesSonado("Audio/MoverPiedra.wav", desde), 0);
+    EXPECT_EQ(vecesSonado("Audio/sdibujar.wav", desde), 0);
+    EXPECT_NEAR(escenaActual()->objeto("losa")->y, 115.5f, 1e-3);
+}
+
+// Re-forming the gear train while the solved puzzle's return is pending plays no second item sound, and only one
+// return comes.
+TEST_F(Kit, TheGearPuzzleSolvesOncePerVisit) {
+    estado().fijar("gearsc", 1);
+    ir("E109PUZZLE");
+    ASSERT_TRUE(guion("drag 383 277.5 122.87 137.75 300\n"
+                      "drag 343 277.5 252.62 97.25 300\n"
+                      "drag 303.87 277.5 292.62 127.5 300\n"
+                      "drag 253 277.5 326.5 73.37 300\n"
+                      "drag 203 277.5 205.25 139.37 300\n"));
+    const std::size_t desde = eng::audio().playLog().size();
+    ASSERT_TRUE(guion("drag 152 277.5 153.75 81.62 200\n"));
+    EXPECT_EQ(estado().numero("pgresuelto"), 1);
+    EXPECT_EQ(vecesSonado("Audio/SItem.wav", desde), 1);
+    // The last gear lifted off and put back within the second: only its placing sound.
+    const std::size_t luego = eng::audio().playLog().size();
+    ASSERT_TRUE(guion("drag 153.75 81.62 153.75 81.62 200\n"));
+    EXPECT_EQ(vecesSonado("Audio/SItem.wav", luego), 0);
+    EXPECT_EQ(vecesSonado("Audio/ColocarMetal.wav", luego), 1);
+    esperar(1500);
+    EXPECT_EQ(eng::scenes().currentId(), "E109ICUEVA");
+    // Straight on to the cave front: no second return follows.
+    tocar(59, 229);
+    esperar(1500);
+    EXPECT_EQ(eng::scenes().currentId(), "E108CUEVA");
+}
+
+}  // namespace
+}  // namespace selva::kit
