@@ -24,7 +24,7 @@ ESCENA(E108CUEVA) {
             Banda{.nombre = "B", .clave = "t108b", .color = kBlanco},
             Atras{.destino = "E107ESTELA"},
             Zona{.nombre = "cueva", .zona = esquina(143, 0, 214, 222),
-                 .alTocar = {Si{abierta, {Ir{"E109ICUEVA"}}, {MostrarBanda{"A"}}}}},
+                 .alTocar = {Si{abierta, {Ir{"E109ICUEVA"}}, {Si{es("bocaa", 0), {MostrarBanda{"A"}}}}}}},
             Corte{.resuelto = "bocaa", .animada = "animarboca",
                   .animacion = {Mover{.objeto = "puerta", .y = 175, .ms = 2000}, Sonido{"Audio/MoverPiedra.wav"}},
                   .espera = 2500, .destino = "E422CAMARA", .zonas = {"cueva"}},
