@@ -220,9 +220,9 @@ void Escena::bloque(const Bloque& b) {
                 });
             },
             [&](const Nota& nt) {
-                Nodo& n = crearNodo(nt.nombre, hotspot(s_, nt.zona), 1);
-                n.hotspot = true;
-                alTocar(nt.nombre, enFase(eng::Phase::ended, false, [this, pop = nt.pop] { ejecutar(AbrirNota{pop}); }));
+                if (nt.sobre.empty()) crearNodo(nt.nombre, hotspot(s_, nt.zona), 1).hotspot = true;
+                alTocar(nt.sobre.empty() ? nt.nombre : nt.sobre,
+                        enFase(eng::Phase::ended, false, [this, pop = nt.pop] { ejecutar(AbrirNota{pop}); }));
             },
             [&](const Globo& g) {
                 const bool mostrado = g.mostrado(*this);

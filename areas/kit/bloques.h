@@ -156,11 +156,13 @@ struct Objetivo {
     bool reclamaRechazo = false;   // on refusal
 };
 
-// A note opener: a hotspot over a paper that plays the paper sound and opens the note pop-up; it does not claim.
+// A note opener: a hotspot over a paper (or the paper's own picture, `sobre`) that plays the paper sound and opens
+// the note pop-up; it does not claim, and it opens the note as often as it is touched.
 struct Nota {
     std::string nombre{};
     Caja zona{};
     std::string pop{};
+    std::string sobre{};
 };
 
 // A tutorial bubble: "Graficos/e101globo.png" 108 x 78 at (x, y) with its scales (a negative x scale mirrors it),
