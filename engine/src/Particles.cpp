@@ -187,6 +187,7 @@ void Particles::update(double now, double dtMs) {
             else if (t.fadeInSpeed > 0 && p.alpha < 1) p.alpha = std::min(1.f, p.alpha + t.fadeInSpeed * dt);
             bool out = t.scaleOutDelay >= 0 && p.age >= t.scaleOutDelay;
             p.scale += (out ? t.scaleOutSpeed : t.scaleSpeed) * dt;
+            if (t.maxScale > 0 && p.scale > t.maxScale) p.scale = t.maxScale;
             p.r += t.colorChangeR * dt;
             p.g += t.colorChangeG * dt;
             p.b += t.colorChangeB * dt;

@@ -174,3 +174,28 @@ TEST_F(Effects, BlendModesOrTheirClosestStandIn) {
     EXPECT_GT(screen.r + screen.g + screen.b, 300);  // brighter than the background, like additive
     EXPECT_LT(mul.r + mul.g + mul.b, 300);           // darker than the background
 }
+
+TEST_F(Effects, ScaleGrowsNoFurtherThanItsCap) {
+    auto g = game().group();
+    ParticleType t;
+    t.width = t.height = 10;
+    t.scale = 1;
+    t.scaleSpeed = 10;
+    t.maxScale = 2;
+    t.lifetime = 100000;
+    particles().createEmitter("E", *g, {.x = 240, .y = 160});
+    particles().defineType("p", t);
+    particles().attach("E", "p", 30, 40, 0);
+    particles().start("E");
+    waitMs(1000);
+    ASSERT_EQ(particles().liveParticles(), 1u);
+    ASSERT_TRUE(app->screenshot(dataDir + "/cap.png"));
+    extern SDL_Surface* loadPng(const std::string&);
+    SDL_Surface* s = loadPng(dataDir + "/cap.png");
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
+    auto lit = [&](int x) { return static_cast<Uint8*>(rgba->pixels)[160 * rgba->pitch + x * 4] > 0; };
+    EXPECT_TRUE(lit(231));   // 20 units wide: x 230 to 250
+    EXPECT_FALSE(lit(227));
+    SDL_FreeSurface(rgba);
+    SDL_FreeSurface(s);
+}

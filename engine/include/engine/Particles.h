@@ -41,6 +41,7 @@ struct ParticleType {
     float scaleSpeed = 0;       // scale a second
     float scaleOutSpeed = 0;    // replaces scaleSpeed from scaleOutDelay on (negative shrinks)
     double scaleOutDelay = -1;  // < 0: never
+    float maxScale = 0;         // > 0: the scale grows no further than this
 
     double lifetime = 1000;
     bool killOutsideScreen = false;
