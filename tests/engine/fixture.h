@@ -2,6 +2,7 @@
 // A headless app for each test, with screens registered by the test itself.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <functional>

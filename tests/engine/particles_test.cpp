@@ -147,7 +147,7 @@ static SDL_Color blendOver(App& app, Blend b) {
     particles().attach("E", "p", 100, 20, 0);  // two, in the first frame
     particles().start("E");
     app.stepFrame();
-    std::string file = (std::filesystem::temp_directory_path() / "engine-blend.png").string();
+    std::string file = (std::filesystem::temp_directory_path() / ("engine-blend-" + std::to_string(::getpid()) + ".png")).string();
     EXPECT_TRUE(app.screenshot(file));
     extern SDL_Surface* loadPng(const std::string&);
     SDL_Surface* img = loadPng(file);
@@ -159,6 +159,7 @@ static SDL_Color blendOver(App& app, Blend b) {
         SDL_FreeSurface(rgba);
         SDL_FreeSurface(img);
     }
+    std::filesystem::remove(file);
     return c;
 }
 
