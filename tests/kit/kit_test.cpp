@@ -95,7 +95,9 @@ protected:
     }
 };
 
-TEST(Condiciones, AValueThatIsMissingOrNotANumberIsNeitherZeroNorOne) {
+TEST_F(Kit, AValueThatIsMissingOrNotANumberIsNeitherZeroNorOne) {
+    ir("KITPRUEBA");
+    const Escena& e = *escenaActual();
     struct Caso {
         const char* valor;  // nullptr: missing
         bool cero, uno;
@@ -107,11 +109,10 @@ TEST(Condiciones, AValueThatIsMissingOrNotANumberIsNeitherZeroNorOne) {
             estado().fijar("kit_valor", std::string(c.valor));
         else
             estado().quitar("kit_valor");
-        const Escena* e = nullptr;
-        EXPECT_EQ(es("kit_valor", 0)(*e), c.cero);
-        EXPECT_EQ(es("kit_valor", 1)(*e), c.uno);
-        EXPECT_EQ(no(es("kit_valor", 1))(*e), !c.uno);
-        EXPECT_EQ((es("kit_valor", 0) || es("kit_valor", 1))(*e), c.cero || c.uno);
+        EXPECT_EQ(es("kit_valor", 0)(e), c.cero);
+        EXPECT_EQ(es("kit_valor", 1)(e), c.uno);
+        EXPECT_EQ(no(es("kit_valor", 1))(e), !c.uno);
+        EXPECT_EQ((es("kit_valor", 0) || es("kit_valor", 1))(e), c.cero || c.uno);
     }
     estado().quitar("kit_valor");
 }
