@@ -43,11 +43,4 @@ void prepararHumo(eng::Context& ctx, eng::Group& grupo, const Humo& h) {
     p.attach(h.nombre, "humo", h.tasa, h.duracion, h.retraso);
 }
 
-void soltarHumo(const Humo& h) {
-    auto& p = eng::particles();
-    if (!p.emitter(h.nombre)) return;  // cleared by a screen change in the same touch
-    p.start(h.nombre);
-    p.startUpdates();
-}
-
 }  // namespace selva::kit

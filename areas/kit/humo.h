@@ -16,9 +16,8 @@ struct Humo {
     double duracion = 1000, retraso = 0;
 };
 
-// Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (its place in the stacking order) with the kind attached, without starting it.
+// Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (its place in the stacking order) with
+// the kind attached, without starting it: a scene fires it with the step Lanzar{nombre}.
 void prepararHumo(eng::Context& ctx, eng::Group& grupo, const Humo& h);
-// Fires a prepared puff (and the per-frame update).
-void soltarHumo(const Humo& h);
 
 }  // namespace selva::kit
