@@ -6,6 +6,8 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <unistd.h>
 
@@ -246,6 +248,38 @@ TEST_F(Kit, TheGearPuzzleSolvesOncePerVisit) {
     tocar(59, 229);
     esperar(1500);
     EXPECT_EQ(eng::scenes().currentId(), "E108CUEVA");
+}
+
+// The ways out of area 1 that lead into other areas, the two cut-aways' returns included, reach their screen, whether
+// its area's unit is built yet or a stand-in takes its place.
+TEST_F(Kit, CutAwaysAndTheCavePassageReachTheirScreensInOtherAreas) {
+    struct Caso {
+        const char* escena;
+        std::vector<std::pair<const char*, double>> valores;
+        float x, y;     // a tap, or none when x < 0
+        double espera;  // from the end of the change into the scene (600 ms after its build) until just before it leaves
+        const char* destino;
+    };
+    const Caso casos[] = {
+        {"E105SENDERO", {{"tsolr", 1}, {"animars", 0}}, -1, -1, 2300, "E405INTERIORI"},
+        {"E108CUEVA", {{"bocaa", 1}, {"animarboca", 0}}, -1, -1, 1800, "E422CAMARA"},
+        // While the wheel still rolls aside.
+        {"E109ICUEVA", {{"pgresuelto", 1}, {"ruedaanimada", 0}}, 90, 60, 0, "E601ENTRADA"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escena);
+        if (!eng::hasScreen(c.destino)) eng::registerScreen(c.destino, [](eng::Screen&) {});
+        for (const auto& [n, v] : c.valores) estado().fijar(n, v);
+        ir(c.escena);
+        if (c.x >= 0) {
+            tocar(c.x, c.y);
+        } else {
+            esperar(c.espera);
+            EXPECT_EQ(eng::scenes().currentId(), c.escena);
+        }
+        esperar(600);
+        EXPECT_EQ(eng::scenes().currentId(), c.destino);
+    }
 }
 
 }  // namespace
