@@ -83,7 +83,10 @@ Escena::Nodo& Escena::crearImagen(const Imagen& im) {
         if (p.x) img->x = *p.x;
         if (p.y) img->y = *p.y;
         if (p.rotacion) img->rotation = *p.rotacion;
-        if (p.escala) img->xScale = img->yScale = *p.escala;
+        if (p.escala) {
+            img->xScale = im.escalaX < 0 ? -*p.escala : *p.escala;
+            img->yScale = im.escalaY < 0 ? -*p.escala : *p.escala;
+        }
         if (p.alpha) img->alpha = *p.alpha;
         break;
     }

@@ -63,15 +63,18 @@ void Escena::ejecutar(const Paso& paso) {
             [&](const Mover& p) {
                 Nodo* n = exigir(p.objeto);
                 if (!n) return;
-                eng::TweenTargets t;
-                if (p.x) t.push_back({eng::Prop::x, *p.x});
-                if (p.y) t.push_back({eng::Prop::y, *p.y});
-                if (p.rotacion) t.push_back({eng::Prop::rotation, *p.rotacion});
-                if (p.escala) {
-                    t.push_back({eng::Prop::xScale, *p.escala});
-                    t.push_back({eng::Prop::yScale, *p.escala});
+                for (auto& parte : n->partes) {
+                    eng::TweenTargets t;
+                    if (p.x) t.push_back({eng::Prop::x, *p.x});
+                    if (p.y) t.push_back({eng::Prop::y, *p.y});
+                    if (p.rotacion) t.push_back({eng::Prop::rotation, *p.rotacion});
+                    if (p.escala) {
+                        // A mirrored picture stays mirrored as it grows or shrinks.
+                        t.push_back({eng::Prop::xScale, parte.obj->xScale < 0 ? -*p.escala : *p.escala});
+                        t.push_back({eng::Prop::yScale, parte.obj->yScale < 0 ? -*p.escala : *p.escala});
+                    }
+                    tween(parte.obj, t, p.ms, p.retraso, p.curva);
                 }
-                for (auto& parte : n->partes) tween(parte.obj, t, p.ms, p.retraso, p.curva);
             },
             [&](const Vaiven& p) {
                 Nodo* n = exigir(p.objeto);

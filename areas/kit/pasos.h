@@ -44,7 +44,8 @@ struct Mostrar {
 struct Ocultar {
     std::string objeto{};
 };
-// Moves, turns or scales an object over ms, after a delay; the properties left out do not change.
+// Moves, turns or scales an object over ms, after a delay; the properties left out do not change. A mirrored
+// picture keeps its mirroring when scaled.
 struct Mover {
     std::string objeto{};
     std::optional<float> x{}, y{}, rotacion{}, escala{};
