@@ -1,0 +1,95 @@
+// The waterfall. While the water runs its roar loops on channel 18 and is heard on in the cart's winch and down at
+// the elephant; the long rod pulls down a hanging ladder to the elephant; once the blue orb has stopped the water,
+// the fall leads behind it into the grotto.
+
+#include "areas/kit/ambiente.h"
+#include "areas/kit/kit.h"
+#include "areas/kit/salpicadura.h"
+#include "engine/Particles.h"
+#include "shell/EstadoJuego.h"
+
+using namespace selva::kit;
+
+namespace {
+
+constexpr int kCanalCascada = 18;
+constexpr const char* kCascada = "Audio/cascada.wav";
+
+// Two sheets of water pouring down the fall, born along lines of two widths across the heading: one emitter each.
+void caida(Escena& e, eng::Group& grupo) {
+    auto lamina = [](const char* foto, float crecer) {
+        eng::ParticleType t;
+        t.pictures = {foto};
+        t.width = 64;
+        t.height = 64;
+        t.speedVariation = 25;
+        t.weight = 0.4f;
+        t.rotation = 90;
+        t.rotationAddsHeading = true;
+        t.alpha = 0;
+        t.fadeInSpeed = 1.5f;
+        t.fadeOutDelay = 500;
+        t.fadeOutSpeed = 0.5f;
+        t.scale = 0.1f;
+        t.scaleVariation = 1;
+        t.scaleSpeed = crecer;
+        t.lifetime = 3000;
+        t.killOutsideScreen = true;
+        return t;
+    };
+    auto& p = eng::particles();
+    p.defineType("agua1", lamina("Graficos/agua1.png", 1));
+    p.defineType("agua2", lamina("Graficos/agua2.png", 1.5f));
+    eng::EmitterOptions o;
+    o.x = 390;
+    o.y = 30;
+    o.heading = 30;
+    o.loop = true;
+    o.shape = eng::EmissionShape::line;
+    o.radius = 25;
+    e.pantalla().emitter("ECASCADA", grupo, o);
+    o.radius = 50;
+    e.pantalla().emitter("ECASCADA.ancha", grupo, o);
+    p.attach("ECASCADA", "agua1", 20, 99999, 0);
+    p.attach("ECASCADA.ancha", "agua2", 15, 99999, 0);
+    p.start("ECASCADA");
+    p.start("ECASCADA.ancha");
+    p.startUpdates();
+}
+
+void agua(Escena& e, eng::Group& grupo) {
+    if (!selva::estado().es("orbeazulc", 0)) return;
+    caida(e, grupo);
+    salpicadura(e.pantalla(), grupo,
+                {.x = 400, .y = 340, .gotas = 5, .espuma = 3, .retraso = 1000, .estrecha = true});
+}
+
+}  // namespace
+
+ESCENA(E207CASCADA) {
+    return {
+        .sonidos = {kSonidoItem, "Audio/MoverMadera.wav"},
+        .bloques = {
+            Imagen{.nombre = "carrito", .archivo = "Graficos/e207carrito.png", .w = 181, .h = 95, .x = 121.87,
+                   .y = 165.37, .mostrar = es("carritom", 1)},
+            Imagen{.nombre = "bajada", .archivo = "Graficos/e207eabajo.jpg", .w = 88, .h = 231, .x = 270.62,
+                   .y = 126.37, .mostrar = es("escaleras", 1)},
+            ambienteSi(es("orbeazulc", 0), kCascada, kCanalCascada),
+            Efecto{agua},
+            Banda{.nombre = "A", .clave = "t207a"},
+            Banda{.nombre = "B", .clave = "t207b"},
+            Banda{.nombre = "C", .clave = "t207c"},
+            Objetivo{.nombre = "escalera", .zona = esquina(213, 0, 106, 240), .hecho = "escaleras", .item = 38,
+                     .exito = {Sonido{kSonidoItem}, Sonido{"Audio/MoverMadera.wav"}, Fundir{"bajada", 1, 500},
+                               Vivo{"escalera", false}, Vivo{"bajar"}, OcultarBanda{"A"}},
+                     .uso = Uso::guarda,
+                     .rechazo = {MostrarBanda{"B"}},
+                     .otras = {{.items = {18}, .pasos = {MostrarBanda{"C"}}}}},
+            Zona{.nombre = "bajar", .zona = esquina(213, 0, 106, 242), .vivo = es("escaleras", 1),
+                 .alTocar = {Ir{"E209ELEFANTE"}}},
+            Zona{.nombre = "caida", .zona = esquina(319, 48, 161, 225),
+                 .alTocar = {Si{es("orbeazulc", 1), {Ir{"E210GRUTA"}}, {Si{es("orbeazulc", 0), {MostrarBanda{"A"}}}}}}},
+            Zona{.nombre = "carro", .zona = esquina(30, 145, 184, 118), .alTocar = {Ir{"E208CARRITO"}}},
+            Atras{.destino = "E206ARBOL", .reclama = true, .antes = {Parar{kCanalCascada}}},
+        }};
+}

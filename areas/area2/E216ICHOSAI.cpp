@@ -1,0 +1,86 @@
+// Inside the left hut: a sealed barrel that the corkscrew opens, spilling a heap of gunpowder on the floor, and a
+// loose tile.
+
+#include "areas/kit/kit.h"
+#include "areas/kit/opacidad.h"
+#include "engine/Particles.h"
+
+using namespace selva::kit;
+
+namespace {
+
+constexpr const char* kChorro = "EPOLVORA";
+
+// The gunpowder pouring from the bung: a fast stream of grains, prepared with the screen and started by the barrel.
+void chorro(Escena& e, eng::Group& grupo) {
+    eng::ParticleType grano;
+    grano.pictures = {"Graficos/polvora.png"};
+    grano.width = 64;
+    grano.height = 98;
+    grano.anchorY = 0.75f;
+    grano.color = {200, 200, 255, 255};
+    grano.speed = 500;
+    grano.speedVariation = 25;
+    grano.weight = 0.5f;
+    grano.alignToMotion = true;
+    grano.alpha = 0;
+    grano.alphaVariation = 0.25f;
+    grano.fadeInSpeed = 3.5f;
+    grano.fadeOutDelay = 40;
+    grano.fadeOutSpeed = 1;
+    grano.scale = 0.3f;
+    grano.scaleVariation = 0.15f;
+    grano.scaleSpeed = 0.39f;
+    grano.lifetime = 260;
+    grano.killOutsideScreen = true;
+
+    auto& p = eng::particles();
+    p.defineType("polvora", grano);
+    eng::EmitterOptions o;
+    o.x = 170;
+    o.y = 82;
+    o.heading = 180;
+    o.loop = false;
+    o.shape = eng::EmissionShape::point;
+    e.pantalla().emitter(kChorro, grupo, o);
+    p.attach(kChorro, "polvora", 50, 2000, 2000);
+}
+
+}  // namespace
+
+ESCENA(E216ICHOSAI) {
+    const Cond abierto = es("barrila", 1);
+    return {
+        .sonidos = {kSonidoItem},
+        .bloques = {
+            Imagen{.nombre = "abierto", .archivo = "Graficos/e216abierto.png", .w = 14, .h = 20, .x = 167, .y = 81.87,
+                   .mostrar = abierto},
+            Imagen{.nombre = "taladro", .archivo = "Graficos/e216taladro.png", .w = 56, .h = 38, .x = 193, .y = 82.25,
+                   .alpha = 0},
+            Imagen{.nombre = "polvora", .archivo = "Graficos/e216polvora.png", .w = 122, .h = 83, .x = 167.62,
+                   .y = 272.75, .mostrar = abierto},
+            Efecto{chorro},
+            Banda{.nombre = "A", .clave = "t216a"},
+            Banda{.nombre = "B", .clave = "t216b"},
+            Objetivo{.nombre = "barril", .zona = esquina(88, 29, 138, 117), .hecho = "barrila", .item = 24,
+                     .exito = {Sonido{kSonidoItem}, Fundir{"taladro", 1, 500},
+                               // The screw turning in the bung.
+                               Esperar{500, {Vaiven{"taladro", eng::Prop::yScale, {-1, 1, -1}, 500}}},
+                               Fundir{"taladro", 0, 1000, 1500}, Fundir{"abierto", 1, 1000, 1500},
+                               Fundir{"polvora", 1, 1500, 2000}, Vivo{"barril", false}, OcultarBanda{"A"},
+                               // The corkscrew's second use: the boat's plug may come before or after.
+                               Si{es("boteh", 1), {Remover{}}, {CerrarBarra{}}}, Lanzar{kChorro}},
+                     .uso = Uso::enPasos,
+                     .rechazo = {MostrarBanda{"A"}}},
+            AlEntrar{{Si{no(es("barrila", 0)), {Vivo{"barril", false}}}}},
+            // The heap stays where it lies once the gunpowder is taken from it.
+            Zona{.nombre = "tomarPolvora", .sobre = "polvora",
+                 .alTocar = {Si{es("polvorat", 0) && entero("polvora"),
+                                {Sonido{kSonidoItem}, MostrarBanda{"B"}, Fijar{"polvorat"}, Agregar{25}}}},
+                 .reclama = true},
+            Recoger{.imagen = {.nombre = "tile", .archivo = "Graficos/e216tile.png", .w = 68, .h = 60, .x = 381.25,
+                               .y = 256.5},
+                    .bandera = "tilet", .item = 12, .reclama = true},
+            Atras{.destino = "E215CHOSAI", .reclama = true},
+        }};
+}
