@@ -6,6 +6,7 @@
 #include <string>
 
 #include "areas/kit/kit.h"
+#include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
 using namespace selva;
@@ -45,6 +46,8 @@ void deslizar(Escena& e, Tiras& t, std::size_t i, const eng::TouchEvent& toque) 
     o.time = 200;
     o.onComplete = [&e, &t] {
         vivas(e, true);
+        eng::log("tiras " + std::to_string(t.pasos[0]) + " " + std::to_string(t.pasos[1]) + " " +
+                 std::to_string(t.pasos[2]));
         if (t.pasos != kSolucion) return;
         e.sonar(kSonidoItem);
         estado().fijar("liabierto", 1);
