@@ -3,6 +3,7 @@
 
 #include <array>
 #include <memory>
+#include <sstream>
 #include <string>
 
 #include "areas/kit/kit.h"
@@ -40,12 +41,12 @@ struct Cerradura {
 
 void comprobar(Escena& e, Cerradura& c) {
     std::array<float, 4> ys{};
-    std::string linea;
+    std::ostringstream linea;
     for (int i = 0; i < 4; ++i) {
         ys[i] = e.objeto(nombreTabla(i))->y;
-        linea += (i ? " " : "") + std::to_string(ys[i]);
+        linea << (i ? " " : "") << ys[i];
     }
-    eng::log(linea);
+    eng::log(linea.str());
     if (c.abierta || !selva::estado().es("pista05", 1) || ys != kClave) return;
     c.abierta = true;
     e.sonar(kSonidoItem);
