@@ -212,5 +212,28 @@ TEST_F(Area1b, TheBlastFiresOnceAndEndsWithTheHub) {
     EXPECT_EQ(eng::particles().liveParticles(), 0u);
 }
 
+// The ways from these screens into other areas reach their screen, whether its area's unit is built yet or a
+// stand-in takes its place: the hub's way to the mine, the raft once cut loose (the water stops first), and the
+// temples' doorway, also while the broken wall still fades.
+TEST_F(Area1b, TheWaysIntoOtherAreasReachTheirScreens) {
+    struct Caso {
+        const char* guion;
+        const char* destino;
+    };
+    const Caso casos[] = {
+        {"goto E110HUB\ntap 50 150\n", "E201HUBMINA"},
+        {"set slot1 1\nrestart\ngoto E118BALSA\nselect 1\ntap 187 215\nwait 2000\ntap 300 150\n", "E301CAVERNA"},
+        {"set slot1 15\nrestart\ngoto E119ETEMPLOS\nselect 15\ntap 401 150\nwait 300\ntap 401 150\n", "E401TEMPLOS"},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.destino);
+        if (!eng::hasScreen(c.destino)) eng::registerScreen(c.destino, [](eng::Screen&) {});
+        ASSERT_EQ(app->script().runText(c.guion, *app), 0);
+        esperar(600);
+        EXPECT_EQ(eng::scenes().currentId(), c.destino);
+        EXPECT_FALSE(eng::audio().isPlaying(15) && eng::audio().channel(15).file == "Audio/SonidoAgua.wav");
+    }
+}
+
 }  // namespace
 }  // namespace selva::kit
