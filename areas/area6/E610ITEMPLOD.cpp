@@ -32,7 +32,7 @@ eng::ParticleType bolaDeFuego() {
     t.speedChange = -1;
     t.weight = -0.3f;
     t.rotation = 1;
-    t.rotationVariation = 359;
+    t.rotationVariation = 360;  // with whole degrees: 1 to 360
     t.wholeRotation = true;
     t.rotationAddsHeading = true;
     t.turnSpeed = -30;
@@ -93,7 +93,7 @@ eng::ParticleType chispas() {
     t.speedChange = -1;
     t.weight = 0.4f;
     t.rotation = 1;
-    t.rotationVariation = 359;
+    t.rotationVariation = 360;  // with whole degrees: 1 to 360
     t.wholeRotation = true;
     t.rotationAddsHeading = true;
     t.turnSpeed = 20;

@@ -42,7 +42,7 @@ eng::ParticleType humo() {
     t.speed = 50;
     t.weight = -0.1f;
     t.rotation = 1;
-    t.rotationVariation = 359;
+    t.rotationVariation = 360;  // with whole degrees: 1 to 360
     t.wholeRotation = true;
     t.turnSpeed = 15;
     t.alpha = 0;
