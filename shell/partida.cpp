@@ -1,6 +1,7 @@
 #include "shell/partida.h"
 
 #include <fstream>
+#include <memory>
 #include <vector>
 
 #include "engine/Context.h"
@@ -30,9 +31,27 @@ std::optional<std::string> leerPrincipio(const std::string& ruta, std::size_t ma
     return s;
 }
 
-std::vector<eng::Handle>& pasos() {
-    static std::vector<eng::Handle> p;
+// A step still due, with its work kept apart from its timer so that it can be carried out early.
+struct Pendiente {
+    eng::Handle temporizador;
+    std::shared_ptr<std::function<void()>> paso;
+};
+
+std::vector<Pendiente>& pasos() {
+    static std::vector<Pendiente> p;
     return p;
+}
+
+// The app may never come back from a suspend, so a step that changes the record is carried out before the
+// record is written: a jar used up at a touch must not be saved without what it was used for.
+void cumplirPendientes() {
+    std::vector<Pendiente> debidos;
+    debidos.swap(pasos());
+    for (Pendiente& d : debidos) {
+        if (!d.temporizador.active()) continue;
+        d.temporizador.cancel();
+        (*d.paso)();
+    }
 }
 
 eng::Handle& avisoSistema() {
@@ -73,20 +92,23 @@ void salvar() {
 void instalarGuardadoAlSalir() {
     avisoSistema().cancel();
     avisoSistema() = eng::onSystemEvent([](eng::SystemEvent ev) {
-        if (ev == eng::SystemEvent::suspend || ev == eng::SystemEvent::exit) salvar();
+        if (ev != eng::SystemEvent::suspend && ev != eng::SystemEvent::exit) return;
+        cumplirPendientes();
+        salvar();
     });
 }
 
 void pasoDeJuego(int ms, std::function<void()> paso) {
     auto& p = pasos();
-    std::erase_if(p, [](const eng::Handle& h) { return !h.active(); });
-    p.push_back(eng::game().after(ms, std::move(paso)));
+    std::erase_if(p, [](const Pendiente& d) { return !d.temporizador.active(); });
+    auto trabajo = std::make_shared<std::function<void()>>(std::move(paso));
+    p.push_back({eng::game().after(ms, [trabajo] { (*trabajo)(); }), trabajo});
 }
 
 void reiniciarjuego() {
     reiniciar();
     // A clue still due from the game that is ending must not be noted in the new one.
-    for (eng::Handle& h : pasos()) h.cancel();
+    for (Pendiente& d : pasos()) d.temporizador.cancel();
     pasos().clear();
     estado().porDefectoSalvoIdioma();
     salvar();

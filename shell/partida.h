@@ -23,7 +23,8 @@ void instalarGuardadoAlSalir();
 // game steps, and writes the file. The volumes are not applied to the audio.
 void reiniciarjuego();
 
-// Runs paso after ms even if the screen that asked for it was left meanwhile; a reset cancels it first.
+// Runs paso after ms even if the screen that asked for it was left meanwhile; a reset cancels it first, and a
+// suspend or exit carries it out at once, before the record is written.
 // For the delayed steps that only change the record (a clue noted some seconds after a touch).
 void pasoDeJuego(int ms, std::function<void()> paso);
 
