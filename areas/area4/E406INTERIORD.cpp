@@ -29,10 +29,9 @@ constexpr std::array<Piedra, 8> kPiedras = {{{238.75f, 75.37f},
                                              {161.25f, 152.06f},
                                              {185.5f, 102.87f}}};
 
-// The order of the clue. Each stone is pressed once until the stones rise again, so an order is eight different
-// stones: the clue's written order "22197393" names a ninth stone and repeats two, and could never be entered; the
-// stones take it as its stones first pressed (2, 1, 7, 3) followed by those it leaves out, in their order.
-constexpr const char* kOrden = "21734568";
+// The order of the clue, the one the game's texts give: each stone is pressed once until the stones rise again,
+// so an order is the eight stones, each once.
+constexpr const char* kOrden = "21873465";
 
 constexpr const char* kPresion = "Audio/BotonPiedra.wav";
 constexpr const char* kIncorrecto = "Audio/Incorrecto.wav";
