@@ -3,66 +3,21 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "areas/kit/kit.h"
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
-#include "shell/arranque.h"
+#include "tests/support/juego.h"
 
 namespace selva::kit {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Area1b : public ::testing::Test {
+class Area1b : public prueba::JuegoSinVentana {
 protected:
-    fs::path dir;
-    std::unique_ptr<eng::App> app;
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("selva-area1b-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app = std::make_unique<eng::App>(ajustesApp());
-        registrarComandos(app->script());
-        eng::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        ASSERT_TRUE(app->start(o, arrancar));
-    }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    void esperar(double ms) { app->advance(ms); }
-    void tocar(float x, float y) {
-        app->injectTouch(eng::Phase::began, x, y);
-        app->stepFrame();
-        app->injectTouch(eng::Phase::ended, x, y);
-        app->stepFrame();
-    }
-    void tocar(float x, float y, int veces) {
-        for (int i = 0; i < veces; ++i) tocar(x, y);
-    }
-    void ir(const char* id) {
-        eng::scenes().gotoScene(id);
-        eng::scenes().endEvent();
-        esperar(600);
-        ASSERT_EQ(eng::scenes().currentId(), id);
-    }
-    int vecesSonado(const std::string& archivo, std::size_t desde = 0) {
-        int n = 0;
-        const auto& log = eng::audio().playLog();
-        for (std::size_t i = desde; i < log.size(); ++i) n += log[i].file == archivo;
-        return n;
+        JuegoSinVentana::SetUp();
+        ASSERT_TRUE(iniciar());
     }
     // A scene built again sets `escena` back to its name.
     void marcar() { estado().fijar("escena", std::string("marca")); }

@@ -2,26 +2,22 @@
 // on moving after a screen is left, the particles) and the note pop-ups over a stand-in scene.
 #include <gtest/gtest.h>
 
-#include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include <unistd.h>
-
 #include "engine/Engine.h"
 #include "frontend/efectos/hojas.h"
 #include "shell/EstadoJuego.h"
-#include "shell/arranque.h"
 #include "shell/config.h"
 #include "shell/guardado.h"
 #include "shell/hud.h"
 #include "shell/traducciones.h"
+#include "tests/support/juego.h"
 
 namespace selva {
 namespace {
-
-namespace fs = std::filesystem;
 
 // A scene with a hotspot under the note's paper (it claims its touch and says so on the console), and one with
 // only some of the leaf kinds, as a scene of the jungle starts them.
@@ -41,52 +37,17 @@ namespace fs = std::filesystem;
     efectos::hojas(s, s.group(), {efectos::Hoja::hojas, efectos::Hoja::hojas3});
 });
 
-class Frente : public ::testing::Test {
+class Frente : public prueba::JuegoSinVentana {
 protected:
-    fs::path dir;
-    std::unique_ptr<eng::App> app;
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("selva-frente-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app = std::make_unique<eng::App>(ajustesApp());
-        registrarComandos(app->script());
-        eng::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.lang = "en";
-        ASSERT_TRUE(app->start(o, arrancar));
+        JuegoSinVentana::SetUp();
+        ASSERT_TRUE(iniciar("en"));
         eng::takeConsoleLines();
     }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    void esperar(double ms) { app->advance(ms); }
-    void fase(eng::Phase p, float x, float y) {
-        app->injectTouch(p, x, y);
-        app->stepFrame();
-    }
+    // A tap, and one frame more for what it starts.
     void tocar(float x, float y) {
-        fase(eng::Phase::began, x, y);
-        fase(eng::Phase::ended, x, y);
+        JuegoSinVentana::tocar(x, y);
         app->stepFrame();
-    }
-    void ir(const char* id) {
-        eng::scenes().gotoScene(id);
-        eng::scenes().endEvent();
-        esperar(600);
-        ASSERT_EQ(eng::scenes().currentId(), id);
-    }
-    bool consolaTiene(const std::string& s) {
-        bool visto = false;
-        for (const std::string& l : eng::takeConsoleLines())
-            if (l.find(s) != std::string::npos) visto = true;
-        return visto;
     }
     // The first object on the stage showing this picture file, or this text.
     template <class T>

@@ -4,24 +4,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <set>
 #include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "journal/celdas.h"
 #include "journal/paginas_guia.h"
 #include "shell/EstadoJuego.h"
-#include "shell/arranque.h"
 #include "shell/hud.h"
+#include "tests/support/juego.h"
 
 namespace selva::diario {
 namespace {
-
-namespace fs = std::filesystem;
 
 void imagenesDe(const eng::Group& g, const std::string& archivo, std::vector<eng::Image*>& fuera) {
     for (const auto& c : g.children()) {
@@ -30,54 +25,29 @@ void imagenesDe(const eng::Group& g, const std::string& archivo, std::vector<eng
     }
 }
 
-class Diario : public ::testing::Test {
+class Diario : public prueba::JuegoSinVentana {
 protected:
-    fs::path dir;
-    std::unique_ptr<eng::App> app;
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("selva-diario-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app = std::make_unique<eng::App>(ajustesApp());
-        eng::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        ASSERT_TRUE(app->start(o, arrancar));
+        JuegoSinVentana::SetUp();
+        ASSERT_TRUE(iniciar());
         esperar(500);
         eng::takeConsoleLines();
     }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    void esperar(double ms) { app->advance(ms); }
+    // Into screen id by a cross-fade, as far as the end of the change.
     void ir(const std::string& id) {
         ASSERT_TRUE(eng::scenes().gotoScene(id, "crossfade")) << id;
         eng::scenes().endEvent();
         for (int i = 0; i < 60 && eng::scenes().inTransition(); ++i) app->stepFrame();
         ASSERT_EQ(eng::scenes().currentId(), id);
     }
-    void tocar(float x, float y) {
-        app->injectTouch(eng::Phase::began, x, y);
-        app->stepFrame();
-        app->injectTouch(eng::Phase::ended, x, y);
-        app->stepFrame();
-    }
     // A touch that begins at (x, y), moves by (dx, dy) in `pasos` frames and ends there.
     void arrastrar(float x, float y, float dx, float dy, int pasos = 5) {
-        app->injectTouch(eng::Phase::began, x, y);
-        app->stepFrame();
+        fase(eng::Phase::began, x, y);
         for (int i = 1; i <= pasos; ++i) {
             const float f = static_cast<float>(i) / static_cast<float>(pasos);
-            app->injectTouch(eng::Phase::moved, x + dx * f, y + dy * f);
-            app->stepFrame();
+            fase(eng::Phase::moved, x + dx * f, y + dy * f);
         }
-        app->injectTouch(eng::Phase::ended, x + dx, y + dy);
-        app->stepFrame();
+        fase(eng::Phase::ended, x + dx, y + dy);
     }
     std::vector<eng::Image*> imagenes(const std::string& archivo) {
         std::vector<eng::Image*> v;
@@ -96,10 +66,6 @@ protected:
         auto* t = dynamic_cast<T*>(obj.get());
         EXPECT_TRUE(t) << n;
         return *t;
-    }
-    int veces(const std::string& archivo) {
-        const auto& log = eng::audio().playLog();
-        return static_cast<int>(std::count_if(log.begin(), log.end(), [&](auto& r) { return r.file == archivo; }));
     }
 };
 
@@ -327,11 +293,11 @@ TEST_F(Diario, LaBandaDelMapaNoSeReiniciaMientrasSeMuestra) {
 TEST_F(Diario, UnaRegionConBanderaQueNoEsNumeroNoHaceNada) {
     estado().fijar("E201HUBMINAV", "si");
     ir("EMAPA");
-    const int antes = veces("Audio/PasarPagina.wav");
+    const int antes = vecesSonado("Audio/PasarPagina.wav");
     tocar(195, 177);
     esperar(1000);
     EXPECT_EQ(nombrado<eng::Rect>("banda").alpha, 0);
-    EXPECT_EQ(veces("Audio/PasarPagina.wav"), antes);
+    EXPECT_EQ(vecesSonado("Audio/PasarPagina.wav"), antes);
     EXPECT_EQ(eng::scenes().currentId(), "EMAPA");
 }
 
@@ -398,9 +364,9 @@ TEST_F(Tarjetas, UnToqueLaAbreYSoloAlFinalDelDeslizamientoSeVuelve) {
 TEST_F(Tarjetas, UnToqueDuranteElDeslizamientoNoHaceNada) {
     tocar(240, 170);
     esperar(150);
-    const int sonidos = veces("Audio/SBoton.wav");
+    const int sonidos = vecesSonado("Audio/SBoton.wav");
     tocar(200, 170);  // still on the moving card
-    EXPECT_EQ(veces("Audio/SBoton.wav"), sonidos);
+    EXPECT_EQ(vecesSonado("Audio/SBoton.wav"), sonidos);
     esperar(600);
     EXPECT_EQ(carta(2).x, -140);
     EXPECT_EQ(carta(2).xScale, -1);

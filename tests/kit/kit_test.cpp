@@ -3,24 +3,19 @@
 // under tests/scripts/area1 play the real screens.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <utility>
 #include <vector>
 
-#include <unistd.h>
-
 #include "areas/kit/kit.h"
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
-#include "shell/arranque.h"
 #include "shell/inventario.h"
+#include "tests/support/juego.h"
 
 namespace selva::kit {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Two bands, a picture that fades in late, a pick-up, an exit under the back button, and a spot that starts a
 // shake, a fade and a timed change all at once.
@@ -49,52 +44,13 @@ ESCENA(KITPRUEBA) {
 ESCENA(KITOTRA) { return {.sinVisitado = true}; }
 ESCENA(KITTERCERA) { return {.sinVisitado = true}; }
 
-class Kit : public ::testing::Test {
+class Kit : public prueba::JuegoSinVentana {
 protected:
-    fs::path dir;
-    std::unique_ptr<eng::App> app;
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("selva-kit-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app = std::make_unique<eng::App>(ajustesApp());
-        registrarComandos(app->script());
-        eng::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        ASSERT_TRUE(app->start(o, arrancar));
+        JuegoSinVentana::SetUp();
+        ASSERT_TRUE(iniciar());
     }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
-    void esperar(double ms) { app->advance(ms); }
-    void tocar(float x, float y) {
-        app->injectTouch(eng::Phase::began, x, y);
-        app->stepFrame();
-        app->injectTouch(eng::Phase::ended, x, y);
-        app->stepFrame();
-    }
-    void ir(const char* id) {
-        eng::scenes().gotoScene(id);
-        eng::scenes().endEvent();
-        esperar(600);
-        ASSERT_EQ(eng::scenes().currentId(), id);
-    }
-    // Runs script lines; true when every expectation held.
-    bool guion(const std::string& texto) { return app->script().runText(texto, *app) == 0; }
     float alpha(const char* nombre) { return escenaActual()->objeto(nombre)->alpha; }
-    // How many times a sound began since `desde` entries of the audio record.
-    int vecesSonado(const std::string& archivo, std::size_t desde = 0) {
-        int n = 0;
-        const auto& log = eng::audio().playLog();
-        for (std::size_t i = desde; i < log.size(); ++i) n += log[i].file == archivo;
-        return n;
-    }
 };
 
 TEST_F(Kit, AValueThatIsMissingOrNotANumberIsNeitherZeroNorOne) {

@@ -6,8 +6,6 @@
 #include <fstream>
 #include <sstream>
 
-#include <unistd.h>
-
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
 #include "shell/arranque.h"
@@ -17,6 +15,7 @@
 #include "shell/inventario.h"
 #include "shell/partida.h"
 #include "shell/traducciones.h"
+#include "tests/support/juego.h"
 
 namespace selva {
 namespace {
@@ -82,59 +81,22 @@ std::string archivo(std::initializer_list<std::pair<std::string_view, std::strin
     return textoGuardado(e);
 }
 
-class Juego : public ::testing::Test {
+class Juego : public prueba::JuegoSinVentana {
 protected:
-    fs::path dir;
-    std::unique_ptr<eng::App> app;
-
-    void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("selva-shell-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
-    }
-
     fs::path datos() const { return dir / "datos.txt"; }
 
     void arrancarJuego(const std::string& lang = "en") {
-        app = std::make_unique<eng::App>(ajustesApp());
-        registrarComandos(app->script());
-        eng::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        o.lang = lang;
-        ASSERT_TRUE(app->start(o, arrancar));
+        ASSERT_TRUE(iniciar(lang));
         eng::takeConsoleLines();
     }
 
-    // Runs script lines; true when every expectation held. The run ends with the exit notice, as a script does.
-    bool guion(const std::string& texto) { return app->script().runText(texto, *app) == 0; }
-
-    void esperar(double ms) { app->advance(ms); }
+    // A tap, and one frame more for what it starts.
     void tocar(float x, float y) {
-        app->injectTouch(eng::Phase::began, x, y);
+        JuegoSinVentana::tocar(x, y);
         app->stepFrame();
-        app->injectTouch(eng::Phase::ended, x, y);
-        app->stepFrame();
-        app->stepFrame();
-    }
-    bool consolaTiene(const std::string& s) {
-        for (const std::string& l : eng::takeConsoleLines())
-            if (l.find(s) != std::string::npos) return true;
-        return false;
     }
     // Into the stand-in scene, the change finished.
-    void aLaEscena(const char* id = "PRUEBA") {
-        eng::scenes().gotoScene(id);
-        eng::scenes().endEvent();  // as after any event of the game
-        esperar(600);
-        ASSERT_EQ(eng::scenes().currentId(), id);
-    }
+    void aLaEscena(const char* id = "PRUEBA") { ir(id); }
     void tomar(int n) {
         estado().fijar("prueba_item", n);
         tocar(240, 40);
