@@ -2,7 +2,7 @@
 // The app: settings, command line, main loop at a fixed frame rate on the virtual clock, the SDL backend (a window)
 // or the headless backend (no window, no audio device, frames as fast as they compute).
 //
-//   selva [--headless] [--data-dir DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE] [--list-screens]
+//   PROGRAM [--headless] [--data-dir DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE] [--list-screens]
 //
 // Each frame: system notices and input (touches), then timers, tweens, frame listeners, sprites, scroll views,
 // particles, audio bookkeeping and the scene manager's transition, then drawing (headless: only when a screenshot

@@ -169,7 +169,7 @@ private:
 
 using GroupPtr = std::shared_ptr<Group>;
 
-// A picture of a given size from a file under the asset root ("Graficos/a.png"). From a content scale of 1.6 the
+// A picture of a given size from a file under the asset root ("pictures/a.png"). From a content scale of 1.6 the
 // file with "@2" before the extension is used when it exists. A missing file draws a tinted frame of the size with
 // the file name; the console names it once.
 class Image : public DisplayObject {

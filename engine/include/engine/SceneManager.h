@@ -29,7 +29,7 @@ bool registerScreen(const std::string& id, ScreenFactory f);
 bool hasScreen(const std::string& id);
 std::vector<std::string> screenIds();  // sorted
 
-// ENG_SCREEN(E101X) { ... s.image(...); }  defines and registers the factory of screen E101X.
+// ENG_SCREEN(LEVEL1) { ... s.image(...); }  defines and registers the factory of screen "LEVEL1".
 #define ENG_SCREEN(ID)                                                        \
     static void ID##_build(::eng::Screen& s);                                 \
     [[maybe_unused]] static const bool ID##_registered = ::eng::registerScreen(#ID, &ID##_build); \
