@@ -23,13 +23,6 @@ namespace selva::kit {
 
 namespace {
 
-template <class... F>
-struct Casos : F... {
-    using F::operator()...;
-};
-template <class... F>
-Casos(F...) -> Casos<F...>;
-
 // A handler that runs `accion` in one phase of the touch and returns `reclama` in every phase.
 eng::TouchHandler enFase(eng::Phase fase, bool reclama, std::function<void()> accion) {
     return [fase, reclama, accion = std::move(accion)](eng::TouchEvent& e) {

@@ -11,6 +11,14 @@
 
 namespace selva::kit {
 
+// One visitor made of lambdas, one for each kind of block or step.
+template <class... F>
+struct Casos : F... {
+    using F::operator()...;
+};
+template <class... F>
+Casos(F...) -> Casos<F...>;
+
 struct Escena::Nodo {
     struct Parte {
         eng::DisplayObjectPtr obj;

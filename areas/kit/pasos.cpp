@@ -18,13 +18,6 @@ namespace selva::kit {
 
 namespace {
 
-template <class... F>
-struct Casos : F... {
-    using F::operator()...;
-};
-template <class... F>
-Casos(F...) -> Casos<F...>;
-
 void notarPista(const std::string& bandera) {
     if (!estado().es(bandera, 0)) return;
     dibujarn();
