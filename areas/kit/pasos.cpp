@@ -106,14 +106,10 @@ void Escena::ejecutar(const Paso& paso) {
                     notarPista(p.bandera);
             },
             [&](const Ir& p) {
-                auto& sm = eng::scenes();
-                if (!eng::hasScreen(p.destino)) {
-                    sm.gotoScene(p.destino, p.efecto);  // says on the console that the screen does not exist
-                    return;
-                }
-                // The change is carried out after this touch, so the steps below still come before it; a second
-                // exit reached by the same touch finds the first one taken and does nothing.
-                if (!sm.gotoScene(p.destino, p.efecto)) return;
+                // The change is carried out after this touch, so the steps below still come before it. A screen
+                // that no unit has (the scene manager says so on the console), or a second exit reached by the same
+                // touch, which finds the first one taken, does nothing more.
+                if (!eng::scenes().gotoScene(p.destino, p.efecto)) return;
                 if (p.limpiar) eng::particles().cleanUp();
                 if (p.boton) tocarBoton();
                 if (p.remover)
