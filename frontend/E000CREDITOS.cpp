@@ -2,14 +2,10 @@
 
 #include "engine/SceneManager.h"
 #include "frontend/comun.h"
-#include "shell/sonidos.h"
 
 using namespace selva;
 using namespace selva::frente;
 
 ENG_SCREEN(E000CREDITOS) {
-    fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(alSoltar([] {
-        tocarBoton();
-        eng::scenes().gotoScene("E000MENU", "crossfade");
-    }));
+    fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(alSoltar(volverAlMenu));
 }

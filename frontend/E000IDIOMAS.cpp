@@ -3,7 +3,6 @@
 #include "engine/SceneManager.h"
 #include "frontend/comun.h"
 #include "shell/EstadoJuego.h"
-#include "shell/sonidos.h"
 
 using namespace selva;
 using namespace selva::frente;
@@ -18,10 +17,7 @@ void elegir(const char* idioma) {
 }  // namespace
 
 ENG_SCREEN(E000IDIOMAS) {
-    fondo(s, "Graficos/E00FONDO.jpg")->onTouch(alSoltar([] {
-        tocarBoton();
-        eng::scenes().gotoScene("E000MENU", "crossfade");
-    }));
+    fondo(s, "Graficos/E00FONDO.jpg")->onTouch(alSoltar(volverAlMenu));
     // The two names are the same in both languages.
     botonTexto(s, s.group(), "English", 24, 151.25f, 26.25f, [] { elegir("en"); });
     botonTexto(s, s.group(), "Castellano", 24, 151.25f, 84.5f, [] { elegir("es"); });

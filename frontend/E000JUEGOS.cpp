@@ -4,16 +4,12 @@
 #include "frontend/comun.h"
 #include "frontend/enlaces.h"
 #include "shell/config.h"
-#include "shell/sonidos.h"
 
 using namespace selva;
 using namespace selva::frente;
 
 ENG_SCREEN(E000JUEGOS) {
-    fondo(s, "Graficos/E000JUEGOS.jpg")->onTouch(alSoltar([] {
-        tocarBoton();
-        eng::scenes().gotoScene("E000MENU", "crossfade");
-    }));
+    fondo(s, "Graficos/E000JUEGOS.jpg")->onTouch(alSoltar(volverAlMenu));
     const float centros[] = {125, 353};
     for (std::size_t i = 0; i < kOtrosJuegos.size(); ++i) {
         auto zona = s.rect(212, 114, centros[i], 212.5f);

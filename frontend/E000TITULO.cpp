@@ -4,7 +4,6 @@
 #include "frontend/animaciones.h"
 #include "frontend/comun.h"
 #include "shell/config.h"
-#include "shell/sonidos.h"
 #include "shell/traducciones.h"
 
 using namespace selva;
@@ -16,8 +15,5 @@ ENG_SCREEN(E000TITULO) {
     aviso->name = "aviso";
     pulsar(s, aviso, 1500, 1000);
     // The prompt has no handler, so a touch on it reaches the picture, faded out or not.
-    imagen->onTouch(alSoltar([] {
-        tocarBoton();
-        eng::scenes().gotoScene("E000MENU", "crossfade");
-    }));
+    imagen->onTouch(alSoltar(volverAlMenu));
 }

@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "engine/SceneManager.h"
 #include "shell/config.h"
+#include "shell/sonidos.h"
 
 namespace selva::frente {
 
@@ -26,6 +28,11 @@ eng::TouchHandler alSoltar(std::function<void()> accion, bool reclamar) {
         if (e.phase == eng::Phase::ended) accion();
         return reclamar;
     };
+}
+
+void volverAlMenu() {
+    tocarBoton();
+    eng::scenes().gotoScene("E000MENU", "crossfade");
 }
 
 eng::TextOptions textoDe(std::string texto, std::string_view familia, float tam, eng::Color color, float ancho) {

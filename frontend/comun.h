@@ -26,6 +26,9 @@ void esquina(eng::DisplayObject& o, float x, float y);
 // further down.
 eng::TouchHandler alSoltar(std::function<void()> accion, bool reclamar = false);
 
+// The way back of the menu's own screens: the button sound, then the main menu by a cross-fade.
+void volverAlMenu();
+
 // A text box of the front end: `ancho` 0 is one line as wide as the text.
 eng::TextOptions textoDe(std::string texto, std::string_view familia, float tam, eng::Color color,
                          float ancho = 0);
