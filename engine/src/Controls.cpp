@@ -160,12 +160,7 @@ bool ScrollView::touch(TouchEvent& e) {
     if (auto f = opt_.listener) f(e);
     switch (e.phase) {
     case Phase::began:
-        bg_->setFocus(e);
-        dragging_ = true;
-        lastX_ = e.x;
-        lastY_ = e.y;
-        lastT_ = nowMs();
-        velX_ = velY_ = 0;
+        takeFocus(e);
         break;
     case Phase::moved: {
         if (!dragging_) takeFocus(e);
