@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "areas/kit/escena.h"
 #include "areas/kit/humo.h"
@@ -239,13 +240,9 @@ void Escena::bloque(const Bloque& b) {
             },
             [&](const Hojas& h) {
                 limpiarEfectosUnaVez();
-                const auto& t = h.tipos;
-                if (t.size() == 1)
-                    efectos::hojas(s_, grupo(), {hoja(t[0])});
-                else if (t.size() == 2)
-                    efectos::hojas(s_, grupo(), {hoja(t[0]), hoja(t[1])});
-                else
-                    efectos::hojas(s_, grupo());
+                std::vector<efectos::Hoja> tipos;
+                for (int n : h.tipos) tipos.push_back(hoja(n));
+                efectos::hojas(s_, grupo(), tipos);
                 eng::particles().startUpdates();
             },
             [&](const Polvo&) {

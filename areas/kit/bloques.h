@@ -183,7 +183,8 @@ struct Globo {
 struct Motas {
     float tasa{};
 };
-// Falling leaves (the front end's preset): the three kinds, or those listed by picture number (1 to 3).
+// Falling leaves (the front end's preset): the kinds listed by picture number (1 to 3), in that order; all three
+// by default.
 struct Hojas {
     std::vector<int> tipos{2, 1, 3};
 };

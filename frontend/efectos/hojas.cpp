@@ -49,7 +49,7 @@ eng::ParticleType hoja(const Clase& k) {
 
 }  // namespace
 
-eng::EmitterPtr hojas(eng::Context& c, eng::Group& capa, std::initializer_list<Hoja> tipos) {
+eng::EmitterPtr hojas(eng::Context& c, eng::Group& capa, const std::vector<Hoja>& tipos) {
     const std::string nombre = "EHOJAS";
     eng::EmitterOptions o;
     o.x = 240;

@@ -2,7 +2,7 @@
 // The falling leaves: three kinds of leaf drifting down from a line along the top edge, for as long as the screen
 // that starts them is shown. The main menu and several scenes of the jungle use it.
 
-#include <initializer_list>
+#include <vector>
 
 #include "engine/Context.h"
 #include "engine/Display.h"
@@ -18,6 +18,6 @@ enum class Hoja { hojas, hojas2, hojas3 };
 // the given kinds attached in the order given. The caller clears the particle effects before, as every screen
 // with effects does; the emitter belongs to `c` and ends with it.
 eng::EmitterPtr hojas(eng::Context& c, eng::Group& capa,
-                      std::initializer_list<Hoja> tipos = {Hoja::hojas, Hoja::hojas2, Hoja::hojas3});
+                      const std::vector<Hoja>& tipos = {Hoja::hojas, Hoja::hojas2, Hoja::hojas3});
 
 }  // namespace selva::efectos
