@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "engine/Particles.h"
 #include "engine/SceneManager.h"
 #include "frontend/comun.h"
 #include "shell/config.h"
@@ -29,14 +28,6 @@ void cambiarTextos(eng::Screen& s, Pagina& p) {
         if (auto v = m.lock()) *v = Momento::segundo;
     };
     s.to(p.segundo, {{eng::Prop::x, p.segundo->x - 500}, {eng::Prop::alpha, 1}}, t);
-}
-
-void alMenu() {
-    eng::scenes().hidePopup();
-    eng::particles().cleanUp();
-    ocultarhud();
-    eng::scenes().gotoScene("E000MENU", "downFlip");
-    tocarBoton();
 }
 
 }  // namespace
@@ -71,7 +62,7 @@ Pagina paginaTexto(eng::Screen& s, const FormaPagina& forma, std::function<void(
     if (forma.botonMenu) {
         p.botonMenu = s.image("Graficos/Bmenu.png", 58, 58);
         esquina(*p.botonMenu, 417, 262);
-        p.botonMenu->onTouch(alSoltar(alMenu, true));
+        p.botonMenu->onTouch(alSoltar(irAlMenu, true));
     }
     // The handler keeps its own copy of the page; the copy's pictures leave with the screen.
     p.fondo->onTouch(alSoltar([&s, p, segundoPaso = std::move(segundoPaso)]() mutable {

@@ -90,13 +90,7 @@ bool tocarAbierto(eng::TouchEvent& e) {
 }
 
 bool tocarMenu(eng::TouchEvent& e) {
-    if (e.phase == eng::Phase::ended) {
-        eng::scenes().hidePopup();
-        eng::particles().cleanUp();
-        ocultarhud();
-        eng::scenes().gotoScene("E000MENU", "downFlip");
-        tocar(SBoton);
-    }
+    if (e.phase == eng::Phase::ended) irAlMenu();
     return true;
 }
 
@@ -211,6 +205,14 @@ void ocultarhud() {
 }
 
 bool hudVisible() { return st().h.grupo && st().h.grupo->visible; }
+
+void irAlMenu() {
+    eng::scenes().hidePopup();
+    eng::particles().cleanUp();
+    ocultarhud();
+    eng::scenes().gotoScene("E000MENU", "downFlip");
+    tocar(SBoton);
+}
 
 bool barraAbierta() {
     if (!construido()) return false;

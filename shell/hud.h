@@ -21,6 +21,9 @@ void abrirmanual(int pagina = 1);
 void cerrarinventario();
 // The notebook's drawing animation and its sound, for a clue just noted.
 void dibujarn();
+// What the menu button does (the display's, and the story pages' own): closes an open note, clears the particle
+// effects, hides the display, asks for the main menu with "downFlip" and plays the button sound.
+void irAlMenu();
 
 // The bar's page: 1 to 4, always the page shown while the bar is open.
 int pos();
