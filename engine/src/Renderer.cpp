@@ -150,17 +150,19 @@ static Renderer::Tex fromSurface(SDL_Renderer* r, SDL_Surface* s) {
     return t;
 }
 
+std::string Renderer::pathOf(const std::string& file) const {
+    if (hasApp() && scale_ >= app().settings().hiResScale) {
+        std::string hi = resolveAsset(hiResName(file, app().settings().hiResSuffix));
+        if (std::filesystem::exists(hi)) return hi;
+    }
+    return resolveAsset(file);
+}
+
 const Renderer::Tex* Renderer::picture(const std::string& file) {
     auto it = pictures_.find(file);
     if (it == pictures_.end()) {
         Tex t;
-        std::string path;
-        if (hasApp() && scale_ >= app().settings().hiResScale) {
-            std::string hi = hiResName(file, app().settings().hiResSuffix);
-            if (std::filesystem::exists(resolveAsset(hi))) path = resolveAsset(hi);
-        }
-        if (path.empty()) path = resolveAsset(file);
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+        if (SDL_Surface* s = IMG_Load(pathOf(file).c_str())) {
             t = fromSurface(r_, s);
             SDL_FreeSurface(s);
         } else {
@@ -343,14 +345,8 @@ void Renderer::setClip(const SDL_Rect* r) {
 SDL_Surface* Renderer::surface(const std::string& file) {
     auto it = surfaces_.find(file);
     if (it != surfaces_.end()) return it->second;
-    std::string path;
-    if (hasApp() && scale_ >= app().settings().hiResScale) {
-        std::string hi = hiResName(file, app().settings().hiResSuffix);
-        if (std::filesystem::exists(resolveAsset(hi))) path = resolveAsset(hi);
-    }
-    if (path.empty()) path = resolveAsset(file);
     SDL_Surface* out = nullptr;
-    if (SDL_Surface* s = IMG_Load(path.c_str())) {
+    if (SDL_Surface* s = IMG_Load(pathOf(file).c_str())) {
         out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
     }

@@ -109,6 +109,9 @@ public:
                       const Affine& objectToMask, float w, float h, float maskW, float maskH);
 
 private:
+    // The file read for a picture: its "@2" form from the high-resolution scale on, when that file exists.
+    std::string pathOf(const std::string& file) const;
+
     SDL_Renderer* r_;
     float scale_;
     std::map<std::string, Tex> pictures_;
