@@ -5,52 +5,23 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <memory>
 #include <string>
-
-#include <unistd.h>
 
 #include "areas/kit/kit.h"
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
-#include "shell/arranque.h"
+#include "tests/support/juego.h"
 
 namespace selva::kit {
 namespace {
 
-namespace fs = std::filesystem;
-
-class Area5 : public ::testing::Test {
+class Area5 : public prueba::JuegoSinVentana {
 protected:
-    fs::path dir;
-    std::unique_ptr<eng::App> app;
-
     void SetUp() override {
-        const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-        dir = fs::temp_directory_path() / ("selva-area5-" + std::string(info->name()) + "-" + std::to_string(::getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        app = std::make_unique<eng::App>(ajustesApp());
-        registrarComandos(app->script());
-        eng::RunOptions o;
-        o.headless = true;
-        o.dataDir = dir.string();
-        ASSERT_TRUE(app->start(o, arrancar));
-    }
-    void TearDown() override {
-        app.reset();
-        std::error_code ec;
-        fs::remove_all(dir, ec);
+        JuegoSinVentana::SetUp();
+        ASSERT_TRUE(iniciar());
     }
 
-    void esperar(double ms) { app->advance(ms); }
-    void tocar(float x, float y) {
-        app->injectTouch(eng::Phase::began, x, y);
-        app->stepFrame();
-        app->injectTouch(eng::Phase::ended, x, y);
-        app->stepFrame();
-    }
     // Script lines: slots set before a restart, `select`.
     void guion(const std::string& texto) { ASSERT_EQ(app->script().runText(texto, *app), 0) << texto; }
     // Changes screen and returns the moment the new one was built, before its own animations have run.
@@ -65,12 +36,6 @@ protected:
         auto p = escenaActual()->objeto(nombre);
         EXPECT_TRUE(p) << nombre;
         return *p;
-    }
-    int vecesSonado(const std::string& archivo, std::size_t desde = 0) {
-        int n = 0;
-        const auto& log = eng::audio().playLog();
-        for (std::size_t i = desde; i < log.size(); ++i) n += log[i].file == archivo;
-        return n;
     }
     std::size_t ahora() { return eng::audio().playLog().size(); }
 };
