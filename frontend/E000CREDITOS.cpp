@@ -7,5 +7,5 @@ using namespace selva;
 using namespace selva::frente;
 
 ENG_SCREEN(E000CREDITOS) {
-    fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(alSoltar(volverAlMenu));
+    fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(eng::onEnded(volverAlMenu));
 }

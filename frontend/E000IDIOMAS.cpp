@@ -17,7 +17,7 @@ void elegir(const char* idioma) {
 }  // namespace
 
 ENG_SCREEN(E000IDIOMAS) {
-    fondo(s, "Graficos/E00FONDO.jpg")->onTouch(alSoltar(volverAlMenu));
+    fondo(s, "Graficos/E00FONDO.jpg")->onTouch(eng::onEnded(volverAlMenu));
     // The two names are the same in both languages.
     botonTexto(s, s.group(), "English", 24, 151.25f, 26.25f, [] { elegir("en"); });
     botonTexto(s, s.group(), "Castellano", 24, 151.25f, 84.5f, [] { elegir("es"); });

@@ -9,7 +9,7 @@ using namespace selva;
 using namespace selva::frente;
 
 ENG_SCREEN(E000JUEGOS) {
-    fondo(s, "Graficos/E000JUEGOS.jpg")->onTouch(alSoltar(volverAlMenu));
+    fondo(s, "Graficos/E000JUEGOS.jpg")->onTouch(eng::onEnded(volverAlMenu));
     const float centros[] = {125, 353};
     for (std::size_t i = 0; i < kOtrosJuegos.size(); ++i) {
         auto zona = s.rect(212, 114, centros[i], 212.5f);
@@ -17,6 +17,6 @@ ENG_SCREEN(E000JUEGOS) {
         zona->hitTestable = true;
         const FichaTienda& ficha = kOtrosJuegos[i];
         // Claimed, so the picture beneath does not also lead back to the menu.
-        zona->onTouch(alSoltar([&ficha] { abrirFicha(ficha); }, true));
+        zona->onTouch(eng::onEnded([&ficha] { abrirFicha(ficha); }, true));
     }
 }

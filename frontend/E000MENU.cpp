@@ -104,11 +104,11 @@ ENG_SCREEN(E000MENU) {
         if (destino != "EINTRO") mostrarhud();
         eng::scenes().gotoScene(destino, "crossfade");
     };
-    nuevo->onTouch(alSoltar(empezar));
-    continuar->onTouch(alSoltar(empezar));
+    nuevo->onTouch(eng::onEnded(empezar));
+    continuar->onTouch(eng::onEnded(empezar));
 
     auto hacia = [&s](const eng::ImagePtr& b, const char* destino) {
-        b->onTouch(alSoltar([&s, o = b.get(), destino] {
+        b->onTouch(eng::onEnded([&s, o = b.get(), destino] {
             desvanecerCreciendo(s, o->shared_from_this());
             salirA(destino);
         }));

@@ -34,5 +34,5 @@ ENG_SCREEN(E000MODELO) {
     esquina(*zona, 70, 30);
     zona->visible = false;
     zona->hitTestable = true;
-    zona->onTouch(alSoltar([] { salida("E002ARBOL"); }));
+    zona->onTouch(eng::onEnded([] { salida("E002ARBOL"); }));
 }

@@ -57,7 +57,7 @@ void confirmarReinicio(const std::weak_ptr<eng::Group>& pantalla) {
 }  // namespace
 
 ENG_SCREEN(E000OPCIONES) {
-    fondo(s, "Graficos/E000OPCIONES.jpg")->onTouch(alSoltar(volverAlMenu));
+    fondo(s, "Graficos/E000OPCIONES.jpg")->onTouch(eng::onEnded(volverAlMenu));
     if (estado().texto("idioma") != "en") etiqueta(s, "opcion", 22, 390, 70);
     etiqueta(s, "musica", 30, 230, 104);
     deslizador(s, "vmusica", 88, [](double v) { eng::audio().setVolume(kCanalMusica, v); });

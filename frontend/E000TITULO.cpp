@@ -15,5 +15,5 @@ ENG_SCREEN(E000TITULO) {
     aviso->name = "aviso";
     pulsar(s, aviso, 1500, 1000);
     // The prompt has no handler, so a touch on it reaches the picture, faded out or not.
-    imagen->onTouch(alSoltar(volverAlMenu));
+    imagen->onTouch(eng::onEnded(volverAlMenu));
 }

@@ -15,7 +15,7 @@ ENG_SCREEN(EINTRO2) {
     auto imagen = fondo(s, "Graficos/EINTRO02.jpg");
     s.text(textoDe(traducciones::texto("t000c"), fcarta, 36, kTinta, 420), 240, 190);
     s.text(textoDe(traducciones::texto("continua"), fuente, 22, kTinta), 240, 295);
-    imagen->onTouch(alSoltar([&s, i = imagen.get()] {
+    imagen->onTouch(eng::onEnded([&s, i = imagen.get()] {
         sonarPagina(s);
         eng::TweenOptions t;
         t.time = 200;

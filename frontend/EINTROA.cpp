@@ -24,7 +24,7 @@ ENG_SCREEN(EINTROA) {
     bucle.channel = kCanalEstanque;
     bucle.loops = -1;
     s.play(s.loadSound("Audio/SonidoEstanque.wav"), bucle);
-    imagen->onTouch(alSoltar([&s] {
+    imagen->onTouch(eng::onEnded([&s] {
         s.play(s.loadSound("Audio/balsa.wav"));
         eng::audio().stop(kCanalEstanque);
         eng::scenes().gotoScene("EINTROB", "crossfade");

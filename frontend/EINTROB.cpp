@@ -14,7 +14,7 @@ ENG_SCREEN(EINTROB) {
     estado().fijar("escena", "EINTROB");
     auto imagen = fondo(s, "Graficos/E000INTROB.jpg");
     barca(s, 220, 320, 0.8f, false, {-1, 2, 100, 50, 2000});
-    imagen->onTouch(alSoltar([] {
+    imagen->onTouch(eng::onEnded([] {
         mostrarhud();
         eng::particles().cleanUp();
         eng::scenes().gotoScene("E101LLEGADA", "crossfade");

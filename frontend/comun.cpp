@@ -23,13 +23,6 @@ void esquina(eng::DisplayObject& o, float x, float y) {
     o.setPosition(x, y);
 }
 
-eng::TouchHandler alSoltar(std::function<void()> accion, bool reclamar) {
-    return [accion = std::move(accion), reclamar](eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::ended) accion();
-        return reclamar;
-    };
-}
-
 void volverAlMenu() {
     tocarBoton();
     eng::scenes().gotoScene("E000MENU", "crossfade");

@@ -22,10 +22,6 @@ eng::GroupPtr capa(eng::Screen& s);
 // Places an object by its top-left corner.
 void esquina(eng::DisplayObject& o, float x, float y);
 
-// A handler that runs `accion` when a touch ends on the object. `reclamar`: the touch, in every phase, goes no
-// further down.
-eng::TouchHandler alSoltar(std::function<void()> accion, bool reclamar = false);
-
 // The way back of the menu's own screens: the button sound, then the main menu by a cross-fade.
 void volverAlMenu();
 

@@ -41,13 +41,13 @@ void valorarJuego() {
 
 void capaEnlaces(eng::Context& c, eng::Group& capa) {
     auto barra = c.image(capa, "Graficos/e000barra.png", 567, 19, 239.25f, 309.62f);
-    barra->onTouch(alSoltar([] { eng::openUrl(std::string(kSitioWeb)); }));
+    barra->onTouch(eng::onEnded([] { eng::openUrl(std::string(kSitioWeb)); }));
     auto valorar = c.image(capa, "Graficos/e000rate.png", 86, 33, 90.75f, 276.12f);
-    valorar->onTouch(alSoltar(valorarJuego));
+    valorar->onTouch(eng::onEnded(valorarJuego));
     auto twitter = c.image(capa, "Graficos/e000twitter.png", 31, 32, 58.39f, 240.12f);
-    twitter->onTouch(alSoltar([] { eng::openUrl(std::string(kTwitter)); }));
+    twitter->onTouch(eng::onEnded([] { eng::openUrl(std::string(kTwitter)); }));
     auto facebook = c.image(capa, "Graficos/e000facebook.png", 31, 32, 23.12f, 240.12f);
-    facebook->onTouch(alSoltar([] { eng::openUrl(std::string(kFacebook)); }));
+    facebook->onTouch(eng::onEnded([] { eng::openUrl(std::string(kFacebook)); }));
 }
 
 }  // namespace selva::frente

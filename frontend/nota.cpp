@@ -17,7 +17,7 @@ void nota(eng::Screen& s, std::string_view clave) {
     s.text(textoDe(traducciones::texto(clave), fcarta, 38, kTinta, 360), 255, 160);
     auto cerrar = s.image("Graficos/Bcerrar.png", 58, 58);
     esquina(*cerrar, 417, 10);
-    cerrar->onTouch(alSoltar([] {
+    cerrar->onTouch(eng::onEnded([] {
         tocarBoton();
         eng::scenes().hidePopup();
     }));

@@ -62,10 +62,10 @@ Pagina paginaTexto(eng::Screen& s, const FormaPagina& forma, std::function<void(
     if (forma.botonMenu) {
         p.botonMenu = s.image("Graficos/Bmenu.png", 58, 58);
         esquina(*p.botonMenu, 417, 262);
-        p.botonMenu->onTouch(alSoltar(irAlMenu, true));
+        p.botonMenu->onTouch(eng::onEnded(irAlMenu, true));
     }
     // The handler keeps its own copy of the page; the copy's pictures leave with the screen.
-    p.fondo->onTouch(alSoltar([&s, p, segundoPaso = std::move(segundoPaso)]() mutable {
+    p.fondo->onTouch(eng::onEnded([&s, p, segundoPaso = std::move(segundoPaso)]() mutable {
         switch (*p.momento) {
             case Momento::primero: cambiarTextos(s, p); break;
             case Momento::segundo: segundoPaso(p); break;

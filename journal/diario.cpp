@@ -29,10 +29,7 @@ eng::RectPtr region(eng::Screen& s, eng::Group& padre, float x, float y, float a
 }
 
 void alTerminar(eng::DisplayObject& obj, bool reclama, std::function<void()> accion) {
-    obj.onTouch([reclama, accion = std::move(accion)](eng::TouchEvent& e) {
-        if (e.phase == eng::Phase::ended) accion();
-        return reclama;
-    });
+    obj.onTouch(eng::onEnded(std::move(accion), reclama));
 }
 
 namespace {

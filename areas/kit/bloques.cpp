@@ -13,6 +13,7 @@
 #include "areas/kit/salpicadura.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
+#include "engine/Touch.h"
 #include "frontend/efectos/hojas.h"
 #include "shell/EstadoJuego.h"
 #include "shell/config.h"
@@ -23,14 +24,6 @@
 namespace selva::kit {
 
 namespace {
-
-// A handler that runs `accion` in one phase of the touch and returns `reclama` in every phase.
-eng::TouchHandler enFase(eng::Phase fase, bool reclama, std::function<void()> accion) {
-    return [fase, reclama, accion = std::move(accion)](eng::TouchEvent& e) {
-        if (e.phase == fase) accion();
-        return reclama;
-    };
-}
 
 eng::RectPtr hotspot(eng::Screen& s, const Caja& c) {
     auto r = s.rect(s.group(), c.w, c.h);
@@ -113,7 +106,7 @@ void Escena::bloque(const Bloque& b) {
                     Nodo& n = crearNodo(z.nombre, hotspot(s_, z.zona), 1);
                     n.hotspot = true;
                     vivo(z.nombre, z.vivo(*this));
-                    alTocar(z.nombre, enFase(fase, z.reclama, [this, pasos = z.alTocar] { ejecutar(pasos); }));
+                    alTocar(z.nombre, eng::onPhase(fase, z.reclama, [this, pasos = z.alTocar] { ejecutar(pasos); }));
                     return;
                 }
                 // A touch action on a picture: live or dead by its own name.
@@ -149,7 +142,7 @@ void Escena::bloque(const Bloque& b) {
                 Ir ir{a.destino};
                 ir.boton = a.sonido;
                 pasos.push_back(ir);
-                alTocar("atras", enFase(eng::Phase::ended, a.reclama, [this, pasos] { ejecutar(pasos); }));
+                alTocar("atras", eng::onPhase(eng::Phase::ended, a.reclama, [this, pasos] { ejecutar(pasos); }));
             },
             [&](const Recoger& r) {
                 std::string nombre = r.sobre;
@@ -219,7 +212,7 @@ void Escena::bloque(const Bloque& b) {
             [&](const Nota& nt) {
                 if (nt.sobre.empty()) crearNodo(nt.nombre, hotspot(s_, nt.zona), 1).hotspot = true;
                 alTocar(nt.sobre.empty() ? nt.nombre : nt.sobre,
-                        enFase(eng::Phase::ended, false, [this, pop = nt.pop] { ejecutar(AbrirNota{pop}); }));
+                        eng::onPhase(eng::Phase::ended, false, [this, pop = nt.pop] { ejecutar(AbrirNota{pop}); }));
             },
             [&](const Globo& g) {
                 const bool mostrado = g.mostrado(*this);
@@ -321,7 +314,7 @@ void Escena::crearDial(const Dial& def) {
     dibujarDial(*d);
     DialVivo* p = d.get();
     diales_.push_back(std::move(d));
-    alTocar(dial.nombre, enFase(eng::Phase::ended, false, [this, p] { tocarDial(*p); }));
+    alTocar(dial.nombre, eng::onPhase(eng::Phase::ended, false, [this, p] { tocarDial(*p); }));
 }
 
 void Escena::dibujarDial(DialVivo& d) {

@@ -504,4 +504,11 @@ const char* phaseName(Phase p) {
     return "?";
 }
 
+std::function<bool(TouchEvent&)> onPhase(Phase phase, bool claim, std::function<void()> action) {
+    return [phase, claim, action = std::move(action)](TouchEvent& e) {
+        if (e.phase == phase) action();
+        return claim;
+    };
+}
+
 }  // namespace eng

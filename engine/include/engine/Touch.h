@@ -4,6 +4,8 @@
 // next such object beneath. Hit testing runs again at each phase; an object that called setFocus gets every later
 // phase of that touch alone until it ends. Mouse input is a touch on a desktop.
 
+#include <functional>
+
 namespace eng {
 
 class DisplayObject;
@@ -20,5 +22,13 @@ struct TouchEvent {
 };
 
 const char* phaseName(Phase p);
+
+// A touch handler that runs `action` when the touch reaches the object in `phase`, and answers `claim` in every
+// phase, so that a claiming one keeps the whole touch from what lies beneath.
+std::function<bool(TouchEvent&)> onPhase(Phase phase, bool claim, std::function<void()> action);
+// The usual tap: acts when the touch ends, wherever it began.
+inline std::function<bool(TouchEvent&)> onEnded(std::function<void()> action, bool claim = false) {
+    return onPhase(Phase::ended, claim, std::move(action));
+}
 
 }  // namespace eng
