@@ -11,7 +11,7 @@ namespace {
 
 void elegir(const char* idioma) {
     estado().fijar("idioma", idioma);
-    eng::scenes().gotoScene("E000MENU", "crossfade");
+    eng::scenes().gotoScene("E000MENU");
 }
 
 }  // namespace

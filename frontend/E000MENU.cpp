@@ -51,7 +51,7 @@ void rotulo(eng::Screen& s, eng::Group& capa, const char* clave, float tam, bool
 void salirA(const char* destino) {
     eng::particles().cleanUp();
     tocarBoton();
-    eng::scenes().gotoScene(destino, "crossfade");
+    eng::scenes().gotoScene(destino);
 }
 
 }  // namespace
@@ -102,7 +102,7 @@ ENG_SCREEN(E000MENU) {
         eng::particles().cleanUp();
         const std::string destino = estado().texto("escena");
         if (destino != "EINTRO") mostrarhud();
-        eng::scenes().gotoScene(destino, "crossfade");
+        eng::scenes().gotoScene(destino);
     };
     nuevo->onTouch(eng::onEnded(empezar));
     continuar->onTouch(eng::onEnded(empezar));

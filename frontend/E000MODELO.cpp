@@ -20,7 +20,7 @@ void salida(const char* destino) {
         eng::particles().cleanUp();
         cerrarinventario();
     }
-    eng::scenes().gotoScene(destino, "crossfade");
+    eng::scenes().gotoScene(destino);
 }
 
 }  // namespace

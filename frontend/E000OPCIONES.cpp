@@ -50,7 +50,7 @@ void confirmarReinicio(const std::weak_ptr<eng::Group>& pantalla) {
                        if (boton != 2 || !g || g->removed()) return;  // cancelled, or the screen is gone
                        tocar(eng::audio().load("Audio/SItem.wav"));
                        nuevaPartida();
-                       eng::scenes().gotoScene("E000MENU", "crossfade");
+                       eng::scenes().gotoScene("E000MENU");
                    });
 }
 
@@ -65,7 +65,7 @@ ENG_SCREEN(E000OPCIONES) {
     deslizador(s, "vsonido", 138, [](double v) { eng::audio().setMasterVolume(v); });
 
     botonTexto(s, s.group(), traducciones::texto("sidioma"), 18, 150, 190,
-               [] { eng::scenes().gotoScene("E000IDIOMAS", "moveFromRight"); });
+               [] { eng::scenes().gotoScene("E000IDIOMAS", eng::Effect::moveFromRight); });
     botonTexto(s, s.group(), traducciones::texto("reiniciar"), 18, 150, 245,
                [pantalla = std::weak_ptr<eng::Group>(s.groupPtr())] { confirmarReinicio(pantalla); });
 }

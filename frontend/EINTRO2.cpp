@@ -20,6 +20,6 @@ ENG_SCREEN(EINTRO2) {
         eng::TweenOptions t;
         t.time = 200;
         s.to(i->shared_from_this(), {{eng::Prop::xScale, 0.7f}, {eng::Prop::yScale, 0.7f}}, t);
-        eng::scenes().gotoScene("EINTRO3", "crossfade");
+        eng::scenes().gotoScene("EINTRO3");
     }));
 }

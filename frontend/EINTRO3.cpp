@@ -43,7 +43,7 @@ void viaje(eng::Screen& s, Pagina& p) {
     s.to(mar, {{eng::Prop::alpha, 1}}, en(500, 800));
     s.to(barco, {{eng::Prop::alpha, 1}}, en(500, 800));
     for (const Tramo& t : kTramos) s.to(barco, {{eng::Prop::x, t.x}, {eng::Prop::y, t.y}}, en(1000, t.desde));
-    s.after(kFinViaje, [] { eng::scenes().gotoScene("EINTROA", "crossfade"); });
+    s.after(kFinViaje, [] { eng::scenes().gotoScene("EINTROA"); });
 }
 
 }  // namespace

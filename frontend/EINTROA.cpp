@@ -27,6 +27,6 @@ ENG_SCREEN(EINTROA) {
     imagen->onTouch(eng::onEnded([&s] {
         s.play(s.loadSound("Audio/balsa.wav"));
         eng::audio().stop(kCanalEstanque);
-        eng::scenes().gotoScene("EINTROB", "crossfade");
+        eng::scenes().gotoScene("EINTROB");
     }));
 }

@@ -17,6 +17,6 @@ ENG_SCREEN(EINTROB) {
     imagen->onTouch(eng::onEnded([] {
         mostrarhud();
         eng::particles().cleanUp();
-        eng::scenes().gotoScene("E101LLEGADA", "crossfade");
+        eng::scenes().gotoScene("E101LLEGADA");
     }));
 }

@@ -15,6 +15,6 @@ ENG_SCREEN(PREINTRO) {
     ocultarhud();
     paginaTexto(s, {"t622d", "t622e", 90, 90, 185, 400, false}, [](Pagina& p) {
         *p.momento = Momento::final;
-        eng::scenes().gotoScene("EINTRO", "crossfade");
+        eng::scenes().gotoScene("EINTRO");
     });
 }

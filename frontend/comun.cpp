@@ -25,7 +25,7 @@ void esquina(eng::DisplayObject& o, float x, float y) {
 
 void volverAlMenu() {
     tocarBoton();
-    eng::scenes().gotoScene("E000MENU", "crossfade");
+    eng::scenes().gotoScene("E000MENU");
 }
 
 eng::TextOptions textoDe(std::string texto, std::string_view familia, float tam, eng::Color color, float ancho) {

@@ -41,7 +41,7 @@ std::function<void(Pagina&)> pasarALaCarta(eng::Screen& s) {
         t.time = 200;
         s.to(p.fondo, {{eng::Prop::xScale, 1.3f}, {eng::Prop::yScale, 1.3f}}, t);
         sonarPagina(s);
-        eng::scenes().gotoScene("EINTRO2", "crossfade");
+        eng::scenes().gotoScene("EINTRO2");
     };
 }
 

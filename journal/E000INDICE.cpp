@@ -16,13 +16,13 @@ namespace {
 struct Entrada {
     float x, y, ancho, alto;
     const char* pantalla;
-    const char* efecto;
+    eng::Effect efecto;
 };
 
 constexpr Entrada kEntradas[] = {
-    {42, 13, 184, 151, "EMAPA", "moveFromTop"},
-    {257, 73, 172, 140, "EGUIA01", "moveFromRight"},
-    {61, 174, 184, 139, "EGPISTAS", "moveFromBottom"},
+    {42, 13, 184, 151, "EMAPA", eng::Effect::moveFromTop},
+    {257, 73, 172, 140, "EGUIA01", eng::Effect::moveFromRight},
+    {61, 174, 184, 139, "EGPISTAS", eng::Effect::moveFromBottom},
 };
 
 // Back to the scene the notebook was opened in; `escena` still names it, since no journal page
@@ -32,7 +32,7 @@ void cerrarDiario() {
     eng::particles().cleanUp();
     tocarBoton();
     cerrarinventario();
-    eng::scenes().gotoScene(estado().texto("escena"), "crossfade");
+    eng::scenes().gotoScene(estado().texto("escena"));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ ENG_SCREEN(EGPISTAS) {
         etiqueta->name = "nivel" + std::to_string(nivel);
         char lista[16];
         std::snprintf(lista, sizeof lista, "EPISTAS%02d", nivel);
-        alTerminar(*etiqueta, false, [pantalla = std::string(lista)] { pasarPagina(pantalla, "crossfade"); });
+        alTerminar(*etiqueta, false, [pantalla = std::string(lista)] { pasarPagina(pantalla); });
     }
 
     // Its square overlaps the right end of level 1's label; neither claims, so a touch there asks for

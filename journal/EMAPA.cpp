@@ -74,7 +74,7 @@ ENG_SCREEN(EMAPA) {
             if (estado().es(bandera, 0)) {
                 mostrarBanda();
             } else if (estado().es(bandera, 1)) {
-                pasarPagina(pantallaMapa(area), "crossfade");
+                pasarPagina(pantallaMapa(area));
             }
         });
     }

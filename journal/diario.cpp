@@ -49,7 +49,7 @@ eng::ImagePtr botonCerrar(eng::Screen& s, eng::Group& padre, float x, float y) {
     return boton(s, padre, "Graficos/Bcerrar.png", x, y);
 }
 
-void pasarPagina(const std::string& pantalla, const std::string& efecto) {
+void pasarPagina(const std::string& pantalla, eng::Effect efecto) {
     tocar(slibreta);
     eng::scenes().gotoScene(pantalla, efecto);
 }
@@ -57,7 +57,7 @@ void pasarPagina(const std::string& pantalla, const std::string& efecto) {
 void volverAlIndice() {
     tocarBoton();
     mostrarhud();
-    eng::scenes().gotoScene("E000INDICE", "crossfade");
+    eng::scenes().gotoScene("E000INDICE");
 }
 
 void salirA(const std::string& pantalla) {
@@ -65,7 +65,7 @@ void salirA(const std::string& pantalla) {
     eng::particles().cleanUp();
     tocarBoton();
     cerrarinventario();
-    eng::scenes().gotoScene(pantalla, "crossfade");
+    eng::scenes().gotoScene(pantalla);
 }
 
 }  // namespace selva::diario

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Context.h"
+#include "engine/Effect.h"
 
 namespace selva::diario {
 
@@ -28,7 +29,7 @@ eng::ImagePtr botonAtras(eng::Screen& s, eng::Group& padre, float x, float y);
 eng::ImagePtr botonCerrar(eng::Screen& s, eng::Group& padre, float x, float y);
 
 // Plays the page-turn sound and asks for the screen.
-void pasarPagina(const std::string& pantalla, const std::string& efecto);
+void pasarPagina(const std::string& pantalla, eng::Effect efecto = eng::Effect::crossfade);
 
 // The back buttons of the index's own pages: the button sound, the heads-up display shown for the way
 // back (the index hides it again as it is built), then the index.

@@ -21,12 +21,12 @@ void construirPaginaGuia(eng::Screen& s, int pagina) {
     if (pagina > 1) {
         auto anterior = region(s, s.group(), 0, 120, 100, 100);
         anterior->name = "anterior";
-        alTerminar(*anterior, false, [pagina] { pasarPagina(pantallaGuia(pagina - 1), "moveFromLeft"); });
+        alTerminar(*anterior, false, [pagina] { pasarPagina(pantallaGuia(pagina - 1), eng::Effect::moveFromLeft); });
     }
     if (pagina < kPaginasGuia) {
         auto siguiente = region(s, s.group(), 390, 120, 100, 100);
         siguiente->name = "siguiente";
-        alTerminar(*siguiente, false, [pagina] { pasarPagina(pantallaGuia(pagina + 1), "moveFromRight"); });
+        alTerminar(*siguiente, false, [pagina] { pasarPagina(pantallaGuia(pagina + 1), eng::Effect::moveFromRight); });
     }
 
     auto atras = botonAtras(s, s.group(), 427, 0);

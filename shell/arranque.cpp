@@ -78,7 +78,7 @@ void arrancar() {
     cargari();
     construirhud();
     raiz->insert(eng::scenes().view());
-    eng::scenes().gotoScene("E000TITULO", "crossfade");
+    eng::scenes().gotoScene("E000TITULO");
 }
 
 }  // namespace selva

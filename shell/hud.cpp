@@ -108,7 +108,7 @@ void finDeSecuencia(const std::string& secuencia) {
     if (sigue) {
         eng::particles().cleanUp();
         cerrarinventario();
-        eng::scenes().gotoScene("E000INDICE", "crossfade");
+        eng::scenes().gotoScene("E000INDICE");
     }
     eng::TweenOptions o;
     o.time = 500;
@@ -210,7 +210,7 @@ void irAlMenu() {
     eng::scenes().hidePopup();
     eng::particles().cleanUp();
     ocultarhud();
-    eng::scenes().gotoScene("E000MENU", "downFlip");
+    eng::scenes().gotoScene("E000MENU", eng::Effect::downFlip);
     tocar(SBoton);
 }
 

@@ -20,7 +20,7 @@ ESCENA(E101LLEGADA) {
                    .y = 164.12, .mostrar = no(es("cuchillot", 1))},
             Imagen{.nombre = "ramas", .archivo = "Graficos/e101ramas.png", .w = 200, .h = 182, .x = 242.75, .y = 82,
                    .mostrar = no(es("ramasc", 1))},
-            Objetivo{.nombre = "cortar", .sobre = "ramas", .hecho = "ramasc", .item = 1,
+            Objetivo{.nombre = "cortar", .sobre = "ramas", .hecho = "ramasc", .item = item::cuchillo,
                      .exito = {Sonido{"Audio/CortarMachete.wav"}, Fundir{"ramas", 0, 1000}, Vivo{"gradas"},
                                OcultarBanda{"A"}, Ocultar{"globo3"}},
                      .uso = Uso::guarda,

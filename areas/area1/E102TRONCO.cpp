@@ -11,7 +11,7 @@ ESCENA(E102TRONCO) {
         .bloques = {
             Recoger{.imagen = {.nombre = "cuchillo", .archivo = "Graficos/e102cuchillo.png", .w = 107, .h = 228,
                                .x = 133.25, .y = 150.37},
-                    .bandera = "cuchillot", .item = 1, .mensaje = "A", .fundido = 100,
+                    .bandera = "cuchillot", .item = item::cuchillo, .mensaje = "A", .fundido = 100,
                     .ademas = {Fundir{"globo4", 1, 300, 1200}, Fundir{"globo4", 0, 1000, 5300}}},
             // No item of its own: the maps are the notebook's, whose first page the bar then shows.
             Recoger{.imagen = {.nombre = "mapas", .archivo = "Graficos/e102mapas.png", .w = 106, .h = 88, .x = 310.12,

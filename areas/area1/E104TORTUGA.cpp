@@ -13,7 +13,7 @@ ESCENA(E104TORTUGA) {
             Imagen{.nombre = "orbe", .archivo = "Graficos/e104bola.png", .w = 70, .h = 68, .x = 313.87, .y = 142.87,
                    .mostrar = es("orbeverdec", 1)},
             Banda{.nombre = "A", .clave = "t104a", .opacidad = 0.7f},
-            Objetivo{.nombre = "zocalo", .zona = esquina(200, 80, 160, 160), .hecho = "orbeverdec", .item = 37,
+            Objetivo{.nombre = "zocalo", .zona = esquina(200, 80, 160, 160), .hecho = "orbeverdec", .item = item::orbeVerde,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Sonido{"Audio/stemblor.wav"},
                                Fundir{"orbe", 1, 100}, Vivo{"zocalo", false}, Sacudida{.d = 25, .veces = 11},
                                Esperar{1500, {Ir{"E103GRADAS"}}}},

@@ -16,9 +16,9 @@ ESCENA(E106CTRONCO) {
             // Lying on the trunk, it keeps its touch from it.
             Recoger{.imagen = {.nombre = "soga", .archivo = "Graficos/e106soga.png", .w = 74, .h = 67, .x = 380.75,
                                .y = 124.25},
-                    .bandera = "sogat", .item = 2, .mensaje = "A", .fundido = 100, .abrirManual = true,
+                    .bandera = "sogat", .item = item::cuerda, .mensaje = "A", .fundido = 100, .abrirManual = true,
                     .reclama = true},
-            Objetivo{.nombre = "talar", .sobre = "tronco", .hecho = "troncoc", .item = 9,
+            Objetivo{.nombre = "talar", .sobre = "tronco", .hecho = "troncoc", .item = item::hacha,
                      .exito = {OcultarBanda{"B"}, Sonido{kSonidoItem}, Sonido{"Audio/CortarMadera.wav"},
                                Fundir{"tronco", 0, 1000}, Vivo{"camino"}},
                      .rechazo = {MostrarBanda{"B"}, Sonido{"Audio/MoverMadera.wav"},

@@ -18,7 +18,7 @@ ESCENA(E108CUEVA) {
             // It can still be taken while the door sinks.
             Recoger{.imagen = {.nombre = "herramienta", .archivo = "Graficos/e107tool.png", .w = 92, .h = 36,
                                .x = 245.25, .y = 261.62},
-                    .bandera = "herramientat", .item = 13, .mensaje = "B", .fundido = 100},
+                    .bandera = "herramientat", .item = item::herramienta, .mensaje = "B", .fundido = 100},
             Hojas{},
             Banda{.nombre = "A", .clave = "t108a"},
             Banda{.nombre = "B", .clave = "t108b", .color = kBlanco},

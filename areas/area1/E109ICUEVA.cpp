@@ -18,7 +18,7 @@ ESCENA(E109ICUEVA) {
                    .y = 96.37, .poses = {{.cuando = resuelto && es("ruedaanimada", 1), .x = 330.12, .y = 118.37}}},
             Banda{.nombre = "A", .clave = "t109a"},
             // Over the panel: once the panel is uncovered it lets every touch through to it.
-            Objetivo{.nombre = "pared", .zona = esquina(193, 136, 180, 100), .hecho = "panela", .item = 7,
+            Objetivo{.nombre = "pared", .zona = esquina(193, 136, 180, 100), .hecho = "panela", .item = item::barra,
                      .exito = {Sonido{"Audio/PicarPiedra.wav"}, Fundir{"panel", 1, 300}, Vivo{"pared", false}},
                      .uso = Uso::guarda,
                      .rechazo = {MostrarBanda{"A"}}},

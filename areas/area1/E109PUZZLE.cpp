@@ -164,7 +164,7 @@ ESCENA(E109PUZZLE) {
             Imagen{.nombre = "pines", .archivo = "Graficos/e109pines.png", .w = 269, .h = 117, .x = 243, .y = 95.75},
             Banda{.nombre = "A", .clave = "t109c"},
             Atras{.destino = "E109ICUEVA"},
-            Objetivo{.nombre = "placa", .sobre = "pines", .hecho = "gearsc", .item = 55, .exito = exito,
+            Objetivo{.nombre = "placa", .sobre = "pines", .hecho = "gearsc", .item = item::engranajes, .exito = exito,
                      .rechazo = {MostrarBanda{"A"}}},
         }};
 }

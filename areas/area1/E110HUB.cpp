@@ -165,16 +165,16 @@ ESCENA(E110HUB) {
 
             // The blast chain. A charge picture takes touches only once its step shows it, so each target comes
             // alive in turn; none but the fuse claims the touch.
-            Objetivo{.nombre = "roca", .zona = esquina(302, 98, 178, 154), .hecho = "cartuchoc", .item = 10,
+            Objetivo{.nombre = "roca", .zona = esquina(302, 98, 178, 154), .hecho = "cartuchoc", .item = item::cartucho,
                      .exito = {Sonido{kColocar}, Fundir{"cartucho", 1, 300}, Vivo{"roca", false}, MostrarBanda{"B"}},
                      .rechazo = {MostrarBanda{"A"}}},
-            Objetivo{.nombre = "cargar", .sobre = "cartucho", .hecho = "polvorac", .item = 25,
+            Objetivo{.nombre = "cargar", .sobre = "cartucho", .hecho = "polvorac", .item = item::polvora,
                      .exito = {Sonido{kColocar}, Fundir{"polvora", 1, 300}, MostrarBanda{"C"}},
                      .rechazo = {MostrarBanda{"B"}}},
-            Objetivo{.nombre = "cebar", .sobre = "polvora", .hecho = "mechac", .item = 23,
+            Objetivo{.nombre = "cebar", .sobre = "polvora", .hecho = "mechac", .item = item::mecha,
                      .exito = {Sonido{kColocar}, Fundir{"mecha", 1, 300}},
                      .rechazo = {MostrarBanda{"C"}}},
-            Objetivo{.nombre = "encender", .sobre = "mecha", .hecho = "rexplotada", .item = 11,
+            Objetivo{.nombre = "encender", .sobre = "mecha", .hecho = "rexplotada", .item = item::encendedor,
                      .exito = {Sonido{kFosforo}, Sonido{kExplosion}, Lanzar{kEmisores[0]}, Lanzar{kEmisores[1]},
                                Lanzar{kEmisores[2]}, Fundir{"cartucho", 0, 500, 500}, Fundir{"polvora", 0, 500, 500},
                                Fundir{"mecha", 0, 500, 500}, Fundir{"abierto", 1, 500, 500}},

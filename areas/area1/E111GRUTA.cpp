@@ -43,7 +43,7 @@ ESCENA(E111GRUTA) {
                    .mostrar = es("lapagada", 1)},
             Recoger{.imagen = {.nombre = "desarmador", .archivo = "Graficos/e306desarmador.png", .w = 72, .h = 14,
                                .x = 167.15, .y = 270.25},
-                    .bandera = "desarmadort", .item = 76, .mensaje = "A", .reclama = true},
+                    .bandera = "desarmadort", .item = item::destornillador, .mensaje = "A", .reclama = true},
             Polvo{},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             // Over the right end of the screwdriver.

@@ -72,7 +72,7 @@ ESCENA(E112AGUA) {
             Codigo{ondular},
             Recoger{.imagen = {.nombre = "ancla", .archivo = "Graficos/e112ancla.png", .w = 76, .h = 128, .x = 123,
                                .y = 210},
-                    .bandera = "anclat", .item = 26, .mensaje = "A", .reclama = true},
+                    .bandera = "anclat", .item = item::ancla, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "bajar", .zona = esquina(260, 10, 200, 300), .alTocar = {Ir{"E113FONDO"}}},
             // It does not claim: over the anchor's left edge it takes the anchor too as the pool is left.

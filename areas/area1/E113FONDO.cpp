@@ -55,9 +55,9 @@ ESCENA(E113FONDO) {
             Banda{.nombre = "A", .clave = "t113a"},
             Atras{.destino = "E112AGUA"},
             // The tongs are used up and give the emblem in their place.
-            Objetivo{.nombre = "pinzas", .sobre = "emblema", .hecho = "emblemat", .item = 39,
+            Objetivo{.nombre = "pinzas", .sobre = "emblema", .hecho = "emblemat", .item = item::tenazas,
                      .exito = {OcultarBanda{"A"}, Fundir{"emblema", 0, 300}, Sonido{kSonidoItem}, Remover{},
-                               Agregar{27}},
+                               Agregar{item::emblema}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}}},
             Efecto{vapor},

@@ -16,7 +16,7 @@ ESCENA(E114PIEDRA) {
             // Shown from the start of the cooling on.
             Recoger{.imagen = {.nombre = "medallon", .archivo = "Graficos/e114medallon.png", .w = 69, .h = 42,
                                .x = 252.5, .y = 270, .mostrar = es("lapagada", 1)},
-                    .bandera = "medallonpt", .item = 28, .reclama = true},
+                    .bandera = "medallonpt", .item = item::medallonPetreo, .reclama = true},
             // Turned in the wall, but touched as the upright square the niche's hotspot overlaps (x 75 to 81).
             Imagen{.nombre = "sol", .archivo = "Graficos/sol.png", .w = 50, .h = 50, .x = 56, .y = 110.75,
                    .rotacion = -52, .mostrar = no(es("solt", 1)), .toque = centro(56, 110.75, 50, 50)},
@@ -29,15 +29,15 @@ ESCENA(E114PIEDRA) {
             Atras{.destino = "E111GRUTA"},
 
             // The canteen is used up first; the lava cools over a second with a puff of smoke.
-            Objetivo{.nombre = "cantimplora", .sobre = "lavaCaliente", .hecho = "lapagada", .item = 67,
+            Objetivo{.nombre = "cantimplora", .sobre = "lavaCaliente", .hecho = "lapagada", .item = item::cantimplora,
                      .exito = {Remover{}, OcultarBanda{"A"}, Fundir{"lavaCaliente", 0, 1000},
                                Fundir{"lavaFria", 1, 1000}, Fundir{"medallon", 1, 1000},
                                Sonido{"Audio/sapagar.wav"}, Lanzar{"EHUMO"}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}}},
             // The knife stays; the sun claims every touch.
-            Objetivo{.nombre = "cuchillo", .sobre = "sol", .hecho = "solt", .item = 1,
-                     .exito = {Sonido{kSonidoItem}, Fundir{"sol", 0, 200}, Agregar{49}},
+            Objetivo{.nombre = "cuchillo", .sobre = "sol", .hecho = "solt", .item = item::cuchillo,
+                     .exito = {Sonido{kSonidoItem}, Fundir{"sol", 0, 200}, Agregar{item::sol}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"B"}},
                      .reclama = true,

@@ -11,7 +11,7 @@ constexpr int kCanalAgua = 15;
 
 // The rope and the raft answer the knife alike; the way over them comes alive with the cut.
 Objetivo cuerda(const char* nombre, const char* sobre) {
-    return {.nombre = nombre, .sobre = sobre, .hecho = "balsas", .item = 1,
+    return {.nombre = nombre, .sobre = sobre, .hecho = "balsas", .item = item::cuchillo,
             .exito = {OcultarBanda{"A"}, Fundir{"soga", 0, 300, 1500}, Sonido{"Audio/CortarCuerda.wav"},
                       Vivo{"camino"}},
             .uso = Uso::guarda,

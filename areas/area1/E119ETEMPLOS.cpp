@@ -15,7 +15,7 @@ ESCENA(E119ETEMPLOS) {
                    .y = 182.87, .mostrar = no(es("puertata", 1))},
             Recoger{.imagen = {.nombre = "hacha", .archivo = "Graficos/e215hacha.png", .w = 69, .h = 115, .x = 295.12,
                                .y = 223.25},
-                    .bandera = "hachat", .item = 9, .mensaje = "B", .reclama = true},
+                    .bandera = "hachat", .item = item::hacha, .mensaje = "B", .reclama = true},
             Banda{.nombre = "A", .clave = "t119a"},
             Banda{.nombre = "B", .clave = "t102a", .color = kBlanco},
             Banda{.nombre = "C", .clave = "t119b", .color = kBlanco},
@@ -24,7 +24,7 @@ ESCENA(E119ETEMPLOS) {
                  .alTocar = {Ir{"E401TEMPLOS"}}},
             Atras{.destino = "E115RAICES"},
             // The mallet stays in the inventory; the wooden one only bounces off.
-            Objetivo{.nombre = "mazo", .sobre = "puerta", .hecho = "puertata", .item = 15,
+            Objetivo{.nombre = "mazo", .sobre = "puerta", .hecho = "puertata", .item = item::maza,
                      .exito = {Vivo{"camino"}, OcultarBanda{"A"}, Fundir{"puerta", 0, 1500},
                                Sonido{"Audio/PicarMuro.wav"}},
                      .uso = Uso::guarda,

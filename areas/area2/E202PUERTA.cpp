@@ -15,7 +15,7 @@ ESCENA(E202PUERTA) {
             Imagen{.nombre = "candado", .archivo = "Graficos/e202candado.png", .w = 29, .h = 42, .x = 228.87,
                    .y = 150.5, .ref = eng::RefPoint::topCenter, .mostrar = no(es("puertama", 1))},
             Banda{.nombre = "A", .clave = "t202a"},
-            Objetivo{.nombre = "abrir", .sobre = "puerta", .hecho = "puertama", .item = 6,
+            Objetivo{.nombre = "abrir", .sobre = "puerta", .hecho = "puertama", .item = item::llavePlata,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/AbrirPuerta.wav"}, Fundir{"puerta", 0, 500},
                                Fundir{"candado", 0, 200}, Vivo{"entrada"}, OcultarBanda{"A"}},
                      .rechazo = {Sonido{"Audio/ArmarioCerrado.wav"},

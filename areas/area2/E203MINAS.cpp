@@ -13,7 +13,7 @@ ESCENA(E203MINAS) {
             Zona{.nombre = "izquierda", .zona = esquina(78, 40, 150, 185), .alTocar = {Ir{"E204MINAI"}}},
             Recoger{.imagen = {.nombre = "barra", .archivo = "Graficos/e203barra.png", .w = 45, .h = 103, .x = 84.87,
                                .y = 180.37},
-                    .bandera = "barrat", .item = 7, .mensaje = "A", .reclama = true},
+                    .bandera = "barrat", .item = item::barra, .mensaje = "A", .reclama = true},
             Polvo{},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "derecha", .zona = esquina(275, 0, 206, 265), .alTocar = {Ir{"E205MINAD"}}},

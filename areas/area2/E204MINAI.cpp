@@ -29,15 +29,15 @@ ESCENA(E204MINAI) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Banda{.nombre = "B", .clave = "t204a"},
             // Both handlers of the crank run on one touch: the touch that frees it does not take it.
-            Objetivo{.nombre = "soltar", .sobre = "manivela", .hecho = "manivelas", .item = 13,
+            Objetivo{.nombre = "soltar", .sobre = "manivela", .hecho = "manivelas", .item = item::herramienta,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/SonidoAlicate.wav"},
                                Mover{.objeto = "manivela", .rotacion = 60, .ms = 700, .retraso = 900},
                                OcultarBanda{"A"}},
                      .rechazo = {MostrarBanda{"B"}, Sonido{"Audio/CajaCerrada.wav"},
                                  Vaiven{"manivela", eng::Prop::rotation, {7, -7, 0}, 200}}},
-            Recoger{.sobre = "manivela", .bandera = "manivelat", .item = 8, .mensaje = "A", .reclama = true,
+            Recoger{.sobre = "manivela", .bandera = "manivelat", .item = item::manivela, .mensaje = "A", .reclama = true,
                     .cuando = suelta()},
-            Recoger{.sobre = "mecha", .bandera = "mechat", .item = 23, .mensaje = "A", .reclama = true},
+            Recoger{.sobre = "mecha", .bandera = "mechat", .item = item::mecha, .mensaje = "A", .reclama = true},
             Atras{.destino = "E203MINAS", .reclama = true},
         }};
 }

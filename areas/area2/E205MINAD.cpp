@@ -115,26 +115,26 @@ ESCENA(E205MINAD) {
                     return false;
                 });
             }},
-            Objetivo{.nombre = "alumbrar", .sobre = "oscuridad", .hecho = "iluminado", .item = 21,
+            Objetivo{.nombre = "alumbrar", .sobre = "oscuridad", .hecho = "iluminado", .item = item::luciernagas,
                      .exito = {OcultarBanda{"A"}, Sonido{kSonidoItem}, Mostrar{"fondo"}, Mostrar{"escalera"},
                                Mostrar{"cobre"}, Mostrar{"luz"}, Fundir{"oscuridad", 0, 2000},
                                Hacer{[](Escena&) { eng::particles().start("EPOLVO"); }},
                                // The copper and the ladder answer once the dark has gone.
                                Vivo{"picar", false}, Esperar{2000, {Vivo{"picar"}}}},
                      .rechazo = {MostrarBanda{"A"}},
-                     .otras = {{.items = {11},
+                     .otras = {{.items = {item::encendedor},
                                 .pasos = {CerrarBarra{}, Hacer{[punto](Escena&) { encender(*punto); }},
                                           Sonido{"Audio/Sfosforo.wav"}, Esperar{2500, {MostrarBanda{"D"}}}}}}},
-            Objetivo{.nombre = "picar", .sobre = "cobre", .hecho = "cobres", .item = 4,
+            Objetivo{.nombre = "picar", .sobre = "cobre", .hecho = "cobres", .item = item::pico,
                      .exito = {Sonido{"Audio/PicarPiedra.wav"}, Fundir{"cobre", 0, 500, 500},
                                Fijar{"cobres"},
                                // The pickaxe's second use: its first, in the temples, may come before or after.
-                               Si{es("piedrasq", 1), {Remover{}}, {CerrarBarra{}}}, Agregar{22}},
+                               Si{es("piedrasq", 1), {Remover{}}, {CerrarBarra{}}}, Agregar{item::cobre}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"B"}},
                      .reclama = true,
                      .reclamaRechazo = true},
-            Recoger{.sobre = "escalera", .bandera = "escalerat", .item = 18, .mensaje = "C", .reclama = true,
+            Recoger{.sobre = "escalera", .bandera = "escalerat", .item = item::escalera, .mensaje = "C", .reclama = true,
                     .cuando = transparente("oscuridad")},
             Atras{.destino = "E203MINAS", .reclama = true},
         }};

@@ -32,7 +32,7 @@ ESCENA(E206ARBOL) {
             UnaVez{.cuando = alineados(), .bandera = "quemar",
                    .pasos = {Fundir{"rayo", 1, 600, 100}, Fundir{"hueco", 1, 1000, 500}, Fundir{"medallon", 1, 1000, 500},
                              Lanzar{"EHUMO"}, Sonido{"Audio/sapagar.wav"}}},
-            Recoger{.sobre = "medallon", .bandera = "emblemapt", .item = 62, .reclama = true,
+            Recoger{.sobre = "medallon", .bandera = "emblemapt", .item = item::medallonMadera, .reclama = true,
                     .ademas = {MostrarBanda{"B"}}, .cuando = entero("medallon")},
             // Over the medallion; silent on the entry that burns the trunk, and once burnt.
             Zona{.nombre = "tronco", .zona = esquina(182, 77, 144, 225), .vivo = es("quemar", 0),

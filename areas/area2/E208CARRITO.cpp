@@ -23,10 +23,10 @@ ESCENA(E208CARRITO) {
             AlEntrar{{Si{es("carritom", 1), {Hacer{[](Escena& e) { e.objeto("manivela")->yScale = -1; }}}}}},
             Banda{.nombre = "A", .clave = "t208a"},
             Banda{.nombre = "B", .clave = "t208b"},
-            Recoger{.sobre = "cartucho", .bandera = "cartuchot", .item = 10, .mensaje = "B", .reclama = true,
+            Recoger{.sobre = "cartucho", .bandera = "cartuchot", .item = item::cartucho, .mensaje = "B", .reclama = true,
                     .cuando = entero("cartucho")},
             // Over the cartridge; it never keeps a touch.
-            Objetivo{.nombre = "torno", .zona = esquina(47, 40, 371, 160), .hecho = "carritom", .item = 8,
+            Objetivo{.nombre = "torno", .zona = esquina(47, 40, 371, 160), .hecho = "carritom", .item = item::manivela,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/PuertaMetalCerrada.wav"}, Fundir{"manivela", 1, 200},
                                Esperar{500, {Mover{.objeto = "manivela", .y = 184.5f, .ms = 200},
                                              Vaiven{"manivela", eng::Prop::yScale, {-1}, 200}}},

@@ -22,7 +22,7 @@ ESCENA(E209BELEFANTE) {
                    .alpha = 0},
             seguirAmbiente("Audio/cascada.wav", kCanalCascada),
             Banda{.nombre = "A", .clave = "t104a", .opacidad = 0.7f},
-            Objetivo{.nombre = "zocalo", .zona = esquina(220, 20, 140, 140), .hecho = "orbeazulc", .item = 3,
+            Objetivo{.nombre = "zocalo", .zona = esquina(220, 20, 140, 140), .hecho = "orbeazulc", .item = item::orbeAzul,
                      .exito = {Hacer{[](Escena&) { eng::audio().fadeOut(kCanalCascada, 2500); }},
                                Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Sonido{"Audio/stemblor.wav"},
                                Fundir{"orbe", 1, 100}, Vivo{"zocalo", false}, Fijar{"orbeazulc"}, Remover{},

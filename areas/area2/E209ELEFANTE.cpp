@@ -67,7 +67,7 @@ ESCENA(E209ELEFANTE) {
             seguirAmbiente("Audio/cascada.wav", 18),
             Efecto{agua},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Recoger{.sobre = "pinzas", .bandera = "pinzast", .item = 39, .mensaje = "A", .fundido = 100,
+            Recoger{.sobre = "pinzas", .bandera = "pinzast", .item = item::tenazas, .mensaje = "A", .fundido = 100,
                     .reclama = true},
             Zona{.nombre = "cabeza", .zona = esquina(132, 40, 191, 160), .vivo = es("orbeazulc", 0),
                  .alTocar = {Ir{"E209BELEFANTE"}}},

@@ -43,7 +43,7 @@ ESCENA(E210GRUTA) {
             Banda{.nombre = "B", .clave = "t210b"},
             Banda{.nombre = "C", .clave = "t210c"},
             // Hauled while the grate is down; tied, it answers no more.
-            Objetivo{.nombre = "izar", .sobre = "reja", .item = 2,
+            Objetivo{.nombre = "izar", .sobre = "reja", .item = item::cuerda,
                      .exito = {Si{es("anclac", 1),
                                   {Hacer{cuerdaDosVeces}, Fundir{"cuerda", 1, 200}, Fundir{"punta", 1, 200},
                                    Mover{.objeto = "reja", .y = 70.12f, .ms = 2000, .retraso = 200},
@@ -66,7 +66,7 @@ ESCENA(E210GRUTA) {
             // Over the grate; it never keeps a touch.
             Zona{.nombre = "pasaje", .zona = esquina(242, 76, 141, 114), .vivo = arriba,
                  .alTocar = {Ir{"E211IGRUTA"}}},
-            Objetivo{.nombre = "suelo", .zona = esquina(99, 167, 132, 124), .hecho = "anclac", .item = 26,
+            Objetivo{.nombre = "suelo", .zona = esquina(99, 167, 132, 124), .hecho = "anclac", .item = item::ancla,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"ancla", 1, 200},
                                OcultarBanda{"A"}, Vivo{"suelo", false}},
                      .rechazo = {MostrarBanda{"A"}}},

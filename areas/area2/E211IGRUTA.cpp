@@ -18,15 +18,15 @@ ESCENA(E211IGRUTA) {
             Banda{.nombre = "A", .clave = "t211a"},
             Banda{.nombre = "B", .clave = "t211b"},
             Banda{.nombre = "C", .clave = "t202b"},
-            Recoger{.sobre = "medallon", .bandera = "medallongt", .item = 69, .reclama = true,
+            Recoger{.sobre = "medallon", .bandera = "medallongt", .item = item::medallonOro, .reclama = true,
                     .cuando = entero("medallon")},
             Zona{.nombre = "dibujo", .zona = centro(75, 125, 140, 125), .alTocar = {Pista{"pista05"}, MostrarBanda{"B"}}},
             // Over the medallion; it never keeps a touch.
-            Objetivo{.nombre = "cofre", .zona = esquina(180, 133, 160, 130), .hecho = "cofrega", .item = 73,
+            Objetivo{.nombre = "cofre", .zona = esquina(180, 133, 160, 130), .hecho = "cofrega", .item = item::llaveMadera,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/AbrirPuerta.wav"}, Fundir{"abierto", 1, 500},
                                Fundir{"medallon", 1, 500}, Vivo{"cofre", false}, OcultarBanda{"A"}},
                      .rechazo = {Sonido{"Audio/CajaCerrada.wav"}, MostrarBanda{"A"}},
-                     .otras = {{.items = {54}, .pasos = {MostrarBanda{"C"}}}}},
+                     .otras = {{.items = {item::llavePequena}, .pasos = {MostrarBanda{"C"}}}}},
             AlEntrar{{Si{no(es("cofrega", 0)), {Vivo{"cofre", false}}}}},
             Atras{.destino = "E210GRUTA", .reclama = true},
         }};

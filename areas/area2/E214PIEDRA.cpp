@@ -20,7 +20,7 @@ ESCENA(E214PIEDRA) {
                    .y = 264.12, .alpha = 0},
             Bocanada{{.x = 212, .y = 260, .escala = 1, .tasa = 6, .duracion = 2000, .retraso = 1800}},
             Banda{.nombre = "A", .clave = "t214a"},
-            Objetivo{.nombre = "piedra", .zona = esquina(139, 35, 160, 165), .hecho = "acidov", .item = 20,
+            Objetivo{.nombre = "piedra", .zona = esquina(139, 35, 160, 165), .hecho = "acidov", .item = item::sustanciaVerde,
                      .exito = {Sonido{kSonidoItem}, Pista{.bandera = "pista07", .retraso = 3500},
                                Fundir{"jarra", 1, 300}, Mover{.objeto = "jarra", .rotacion = 45, .ms = 800},
                                Esperar{800, {Sonido{"Audio/sapagar.wav"}}},

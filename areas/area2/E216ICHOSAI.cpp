@@ -62,7 +62,7 @@ ESCENA(E216ICHOSAI) {
             Efecto{chorro},
             Banda{.nombre = "A", .clave = "t216a"},
             Banda{.nombre = "B", .clave = "t216b"},
-            Objetivo{.nombre = "barril", .zona = esquina(88, 29, 138, 117), .hecho = "barrila", .item = 24,
+            Objetivo{.nombre = "barril", .zona = esquina(88, 29, 138, 117), .hecho = "barrila", .item = item::sacacorchos,
                      .exito = {Sonido{kSonidoItem}, Fundir{"taladro", 1, 500},
                                // The screw turning in the bung.
                                Esperar{500, {Vaiven{"taladro", eng::Prop::yScale, {-1, 1, -1}, 500}}},
@@ -76,11 +76,11 @@ ESCENA(E216ICHOSAI) {
             // The heap stays where it lies once the gunpowder is taken from it.
             Zona{.nombre = "tomarPolvora", .sobre = "polvora",
                  .alTocar = {Si{es("polvorat", 0) && entero("polvora"),
-                                {Sonido{kSonidoItem}, MostrarBanda{"B"}, Fijar{"polvorat"}, Agregar{25}}}},
+                                {Sonido{kSonidoItem}, MostrarBanda{"B"}, Fijar{"polvorat"}, Agregar{item::polvora}}}},
                  .reclama = true},
             Recoger{.imagen = {.nombre = "tile", .archivo = "Graficos/e216tile.png", .w = 68, .h = 60, .x = 381.25,
                                .y = 256.5},
-                    .bandera = "tilet", .item = 12, .reclama = true},
+                    .bandera = "tilet", .item = item::baldosa, .reclama = true},
             Atras{.destino = "E215CHOSAI", .reclama = true},
         }};
 }

@@ -8,7 +8,7 @@ ESCENA(E219ICHOSAD) {
     // The arrow is taken from its own picture or from the patch of floor above it.
     const Pasos tomar = {Si{es("flechat", 0),
                             {Sonido{kSonidoItem}, MostrarBanda{"A"}, Fundir{"flecha", 0, 200}, Fijar{"flechat"},
-                             Agregar{44}, Vivo{"encima", false}}}};
+                             Agregar{item::flecha}, Vivo{"encima", false}}}};
     return {
         .sonidos = {kSonidoItem},
         .bloques = {

@@ -10,7 +10,7 @@ ESCENA(E220ICANASTA) {
         .bloques = {
             Recoger{.imagen = {.nombre = "jarra", .archivo = "Graficos/e220jarra.png", .w = 199, .h = 208, .x = 278.75,
                                .y = 156.12},
-                    .bandera = "jarrat", .item = 20, .mensaje = "A", .reclama = true},
+                    .bandera = "jarrat", .item = item::sustanciaVerde, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t220a"},
             Atras{.destino = "E219ICHOSAD", .reclama = true},
         }};

@@ -61,12 +61,12 @@ ESCENA(E302BOTE) {
             Banda{.nombre = "A", .clave = "t302a"},
             Banda{.nombre = "B", .clave = "t302b"},
             // The board takes every touch that reaches it while it is on.
-            Objetivo{.nombre = "desclavar", .sobre = "tabla", .hecho = "tablaq", .item = 76, .exito = desclavar(),
+            Objetivo{.nombre = "desclavar", .sobre = "tabla", .hecho = "tablaq", .item = item::destornillador, .exito = desclavar(),
                      .rechazo = {MostrarBanda{"A"}}, .reclama = true, .reclamaRechazo = true},
             // Over the board: it answers only once the board is off, and passes every touch on to the board.
             Zona{.nombre = "casco", .zona = esquina(150, 80, 200, 150), .vivo = es("boteh", 0),
                  .alTocar = {Si{es("tablaq", 1) && es("boteh", 0),
-                                {Si{conItem(24), destapar(), {MostrarBanda{"B"}}}}}}},
+                                {Si{conItem(item::sacacorchos), destapar(), {MostrarBanda{"B"}}}}}}},
             Atras{.destino = "E302CHOSA", .reclama = true},
         }};
 }

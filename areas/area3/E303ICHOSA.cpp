@@ -12,7 +12,7 @@ ESCENA(E303ICHOSA) {
             // The bar shows its first page afterwards, wherever the spear landed.
             Recoger{.imagen = {.nombre = "lanza", .archivo = "Graficos/e303lanza.png", .w = 31, .h = 101, .x = 97.75,
                                .y = 66.12},
-                    .bandera = "lanzat", .item = 5, .mensaje = "A", .abrirManual = true, .reclama = true},
+                    .bandera = "lanzat", .item = item::lanza, .mensaje = "A", .abrirManual = true, .reclama = true},
             Imagen{.nombre = "abierto", .archivo = "Graficos/e303abierto.jpg", .w = 228, .h = 130, .x = 291, .y = 125,
                    .mostrar = es("cofreca", 1)},
             Imagen{.nombre = "cerrojo", .archivo = "Graficos/e304noresuelto.png", .w = 49, .h = 43, .x = 265,

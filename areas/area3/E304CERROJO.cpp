@@ -59,7 +59,7 @@ ESCENA(E304CERROJO) {
             Codigo{armar},
             Banda{.nombre = "A", .clave = "t304b"},
             // The gap over the whole grid, until the tile is in; it passes its touches on to the tiles.
-            Objetivo{.nombre = "hueco", .zona = esquina(100, 35, 320, 250), .hecho = "tilec", .item = 12,
+            Objetivo{.nombre = "hueco", .zona = esquina(100, 35, 320, 250), .hecho = "tilec", .item = item::baldosa,
                      .exito = {OcultarBanda{"A"}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"tesela1", 1, 100},
                                Vivo{"hueco", false}},
                      .rechazo = {MostrarBanda{"A"}}},

@@ -15,9 +15,9 @@ ESCENA(E305PUERTAI) {
             // ends open on the gem's page.
             Imagen{.nombre = "gema", .archivo = "Graficos/e308gema.png", .w = 23, .h = 27, .x = 234.37, .y = 170.62,
                    .mostrar = no(es("gemait", 1))},
-            Objetivo{.nombre = "prisa", .sobre = "gema", .hecho = "gemait", .item = 1,
+            Objetivo{.nombre = "prisa", .sobre = "gema", .hecho = "gemait", .item = item::cuchillo,
                      .exito = {OcultarBanda{"B"}, Fundir{"gema", 0, 500}, MostrarBanda{"C"}, Sonido{kSonidoItem},
-                               Fijar{"gemait"}, Agregar{46}},
+                               Fijar{"gemait"}, Agregar{item::gema2}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"B"}},
                      .reclama = true, .reclamaRechazo = true},

@@ -14,7 +14,7 @@ ESCENA(E307PUERTAD) {
                    .mostrar = no(es("maderoq", 1))},
             Imagen{.nombre = "caida", .archivo = "Graficos/e307columna.png", .w = 73, .h = 258, .x = 425.87,
                    .y = 209.37, .rotacion = -14, .mostrar = es("maderoq", 1) && no(es("maderot", 1))},
-            Objetivo{.nombre = "palanca", .sobre = "columna", .hecho = "maderoq", .item = 7,
+            Objetivo{.nombre = "palanca", .sobre = "columna", .hecho = "maderoq", .item = item::barra,
                      .exito = {Sonido{kSonidoItem}, Fundir{"columna", 0, 500}, Fundir{"caida", 1, 500},
                                Vivo{"puerta"}, OcultarBanda{"A"}},
                      .uso = Uso::guarda,
@@ -23,7 +23,7 @@ ESCENA(E307PUERTAD) {
                                         .ms = 50},
                                  MostrarBanda{"A"}}},
             // Not while it falls: it answers once it lies at full opacity.
-            Recoger{.sobre = "caida", .bandera = "maderot", .item = 47, .mensaje = "B", .reclama = true,
+            Recoger{.sobre = "caida", .bandera = "maderot", .item = item::madero, .mensaje = "B", .reclama = true,
                     .cuando = entero("caida")},
             // Over the standing column's place, once the way is clear.
             Zona{.nombre = "puerta", .zona = esquina(178, 94, 140, 226), .vivo = es("maderoq", 1),

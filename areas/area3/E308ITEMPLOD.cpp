@@ -11,7 +11,7 @@ ESCENA(E308ITEMPLOD) {
         .bloques = {
             Recoger{.imagen = {.nombre = "casco", .archivo = "Graficos/e305buzo.png", .w = 79, .h = 77, .x = 143.5,
                                .y = 232.62, .rotacion = 98},
-                    .bandera = "cascot", .item = 48, .mensaje = "A", .reclama = true},
+                    .bandera = "cascot", .item = item::casco, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Atras{.destino = "E307PUERTAD", .reclama = true},
         }};

@@ -13,7 +13,7 @@ ESCENA(E310GRUTA) {
                    .y = 149.87, .mostrar = es("rocap", 1)},
             Banda{.nombre = "A", .clave = "t310a"},
             // The rock is the mouth itself; the bar stays in the inventory.
-            Objetivo{.nombre = "roca", .zona = esquina(0, 21, 214, 234), .hecho = "rocap", .item = 7,
+            Objetivo{.nombre = "roca", .zona = esquina(0, 21, 214, 234), .hecho = "rocap", .item = item::barra,
                      .exito = {Sonido{"Audio/PicarPiedra.wav"}, Fundir{"abierta", 1, 500}, Vivo{"entrada"},
                                OcultarBanda{"A"}},
                      .uso = Uso::guarda,

@@ -101,7 +101,7 @@ Pasos atrapar(const std::shared_ptr<Enjambre>& enjambre) {
             Esperar{2800, {MostrarBanda{"B"}}},
             Fundir{"frasco", 0, 500, 3000},
             // The game's step, not the grotto's.
-            Hacer{[](Escena&) { selva::pasoDeJuego(3500, [] { selva::agregarItem(21); }); }}};
+            Hacer{[](Escena&) { selva::pasoDeJuego(3500, [] { selva::agregarItem(item::luciernagas); }); }}};
 }
 
 }  // namespace
@@ -120,12 +120,12 @@ ESCENA(E311IGRUTA) {
             }},
             Imagen{.nombre = "frasco", .archivo = "Graficos/e311frasco.png", .w = 102, .h = 175, .x = 235.62, .y = 140,
                    .rotacion = -12, .mostrar = nunca()},
-            Objetivo{.nombre = "enjambre", .zona = esquina(0, 0, 380, 220), .hecho = "luciernagasc", .item = 17,
+            Objetivo{.nombre = "enjambre", .zona = esquina(0, 0, 380, 220), .hecho = "luciernagasc", .item = item::frasco,
                      .exito = atrapar(enjambre), .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("luciernagasc", 0)), {Vivo{"enjambre", false}}}}},
             Recoger{.imagen = {.nombre = "mazo", .archivo = "Graficos/e311mallet.png", .w = 73, .h = 112, .x = 140,
                                .y = 272},
-                    .bandera = "mallett", .item = 75, .reclama = true},
+                    .bandera = "mallett", .item = item::mazo, .reclama = true},
             Banda{.nombre = "A", .clave = "t311a"},
             Banda{.nombre = "B", .clave = "t311b", .color = kBlanco},
             Atras{.destino = "E310GRUTA", .reclama = true},

@@ -33,7 +33,7 @@ ESCENA(E313PIEDRA) {
             // The lenses work anywhere on the stone: everything above passes its touches on to here. They hide only a
             // band of an earlier touch, so a refusal of the same touch stays.
             Zona{.nombre = "lentes", .sobre = "fondo",
-                 .alTocar = {Si{conItem(43), {Si{bandaMostrada("A"), {OcultarBanda{"A"}}}, Sonido{kSonidoItem},
+                 .alTocar = {Si{conItem(item::lentesRojas), {Si{bandaMostrada("A"), {OcultarBanda{"A"}}}, Sonido{kSonidoItem},
                                               Fundir{"clave", 1, 1000}, CerrarBarra{}}}}},
             Imagen{.nombre = "cobre", .archivo = "Graficos/e313cobre.png", .w = 99, .h = 66, .x = 245.12, .y = 138.62,
                    .mostrar = es("cobrec", 1) && es("cobref", 0)},
@@ -43,11 +43,11 @@ ESCENA(E313PIEDRA) {
                    .mostrar = nunca()},
             Banda{.nombre = "A", .clave = "t313a", .opacidad = 0.7f},
             // The mallet on the set copper; anything else there does nothing.
-            Objetivo{.nombre = "martillar", .sobre = "cobre", .hecho = "cobref", .item = 15, .exito = forjar(),
+            Objetivo{.nombre = "martillar", .sobre = "cobre", .hecho = "cobref", .item = item::maza, .exito = forjar(),
                      .uso = Uso::guarda},
             // Answers as soon as it begins to show, and vanishes at once.
-            Recoger{.sobre = "medallon", .bandera = "medallonct", .item = 61, .fundido = 0},
-            Objetivo{.nombre = "hueco", .zona = esquina(100, 100, 280, 200), .hecho = "cobrec", .item = 22,
+            Recoger{.sobre = "medallon", .bandera = "medallonct", .item = item::medallonCobre, .fundido = 0},
+            Objetivo{.nombre = "hueco", .zona = esquina(100, 100, 280, 200), .hecho = "cobrec", .item = item::cobre,
                      .exito = {Vivo{"hueco", false}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"cobre", 1, 200}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("cobrec", 0)), {Vivo{"hueco", false}}}}},

@@ -27,7 +27,7 @@ ESCENA(E314TIGRE) {
             Agua{{.nombre = "ESALPICADURA3", .x = 300, .y = 280, .rumbo = -10, .escala = 0.5f}},
             Ambiente{"Audio/SonidoAgua.wav", kCanalAgua},
             // The rod takes every touch that falls on it; it comes free only once the paw is raised.
-            Recoger{.sobre = "vara", .bandera = "varat", .item = 38, .mensaje = "B", .reclama = true,
+            Recoger{.sobre = "vara", .bandera = "varat", .item = item::vara, .mensaje = "B", .reclama = true,
                     .cuando = es("orbenaranjac", 1)},
             Zona{.nombre = "vara.pillada", .sobre = "vara",
                  .alTocar = {Si{es("varat", 0) && es("orbenaranjac", 0), {MostrarBanda{"A"}}}}, .reclama = true},

@@ -21,7 +21,7 @@ ESCENA(E315PTIGRE) {
                    .ref = eng::RefPoint::centerLeft,
                    .poses = {{.cuando = es("orbenaranjac", 1), .rotacion = -20}}},
             Banda{.nombre = "A", .clave = "t104a", .opacidad = 0.7f},
-            Objetivo{.nombre = "zocalo", .zona = esquina(294, 168, 98, 89), .hecho = "orbenaranjac", .item = 36,
+            Objetivo{.nombre = "zocalo", .zona = esquina(294, 168, 98, 89), .hecho = "orbenaranjac", .item = item::orbeNaranja,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Sonido{"Audio/MoverPiedra.wav"},
                                Fundir{"orbe", 1, 300}, Mover{.objeto = "pata", .rotacion = -20, .ms = 2000, .retraso = 300},
                                Vivo{"zocalo", false},

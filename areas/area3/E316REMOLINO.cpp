@@ -71,7 +71,7 @@ ESCENA(E316REMOLINO) {
             Ambiente{"Audio/SonidoEstanque.wav", kCanalEstanque},
             Banda{.nombre = "A", .clave = "t316a"},
             Banda{.nombre = "B", .clave = "t316b", .color = kBlanco},
-            Objetivo{.nombre = "casco", .sobre = "agua", .hecho = "remolinoa", .item = 48,
+            Objetivo{.nombre = "casco", .sobre = "agua", .hecho = "remolinoa", .item = item::casco,
                      .exito = {Sonido{kSonidoItem}, Vivo{"zambullida"}, OcultarBanda{"A"}, Remover{},
                                MostrarBanda{"B"}},
                      .uso = Uso::enPasos,

@@ -15,7 +15,7 @@ ESCENA(E317TSUMERGIDO) {
                    .mostrar = es("paguar", 1)},
             Recoger{.imagen = {.nombre = "gancho", .archivo = "Graficos/e405gancho.png", .w = 58, .h = 94, .x = 225,
                                .y = 288, .rotacion = -32},
-                    .bandera = "ganchot", .item = 50, .mensaje = "A", .reclama = true},
+                    .bandera = "ganchot", .item = item::tirolesa, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "puerta", .zona = esquina(280, 95, 180, 190),
                  .alTocar = {Si{es("paguar", 1), {Ir{"E319ITEMPLO"}}, {Ir{"E318PUZZLE"}}}}},

@@ -16,7 +16,7 @@ ESCENA(E320ALTAR) {
             burbujas({.x = 242, .y = 150, .rumbo = 0, .escala = 0.5f, .tasa = 3, .duracion = 1000, .retraso = 500,
                       .bucle = false, .iniciar = false}),
             Banda{.nombre = "A", .clave = "t320a"},
-            Objetivo{.nombre = "reja", .zona = esquina(102, 92, 277, 205), .hecho = "cofresa", .item = 68,
+            Objetivo{.nombre = "reja", .zona = esquina(102, 92, 277, 205), .hecho = "cofresa", .item = item::cizalla,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/AbrirPuerta.wav"}, Fundir{"abierto", 1, 500},
                                Vivo{"paso"}, OcultarBanda{"A"}, Si{es("raicest", 1), {Remover{}}, {CerrarBarra{}}},
                                Lanzar{"EBURBUJAS"}},

@@ -13,10 +13,10 @@ ESCENA(E321ICOFRE) {
                        .alpha = 0.7f},
             Recoger{.imagen = {.nombre = "estatua", .archivo = "Graficos/e321estatua.png", .w = 135, .h = 185,
                                .x = 340.5, .y = 173.12},
-                    .bandera = "totemat", .item = 66, .reclama = true},
+                    .bandera = "totemat", .item = item::estatuillaAzul, .reclama = true},
             Recoger{.imagen = {.nombre = "luna", .archivo = "Graficos/e522luna.png", .w = 136, .h = 142, .x = 177,
                                .y = 161.12},
-                    .bandera = "lunat", .item = 41, .mensaje = "A", .fundido = 100},
+                    .bandera = "lunat", .item = item::luna, .mensaje = "A", .fundido = 100},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Atras{.destino = "E320ALTAR", .reclama = true},
         }};

@@ -34,9 +34,9 @@ ESCENA(E402TDERECHA) {
             Zona{.nombre = "puertaLuna", .zona = esquina(332, 34, 148, 229),
                  .alTocar = {Si{es("lunac", 1), {Ir{"E406INTERIORD"}}, {Si{es("lunac", 0), {Ir{"E404PLUNA"}}}}}}},
             // The shears serve twice: they stay for the altar grate of the sunken temple until it is cut.
-            Objetivo{.nombre = "cortar", .sobre = "raices", .hecho = "raicest", .item = 68,
+            Objetivo{.nombre = "cortar", .sobre = "raices", .hecho = "raicest", .item = item::cizalla,
                      .exito = {OcultarBanda{"A"}, Fundir{"raices", 0, 200}, Sonido{kSonidoItem},
-                               Si{es("cofresa", 1), {Remover{}}, {CerrarBarra{}}}, Agregar{16}, MostrarBanda{"C"}},
+                               Si{es("cofresa", 1), {Remover{}}, {CerrarBarra{}}}, Agregar{item::raices}, MostrarBanda{"C"}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {Respuesta{{1}, {MostrarBanda{"B"}}}}},

@@ -8,7 +8,7 @@ using namespace selva::kit;
 ESCENA(E403PSOL) {
     return zocalo({.disco = {.archivo = "Graficos/e403sol.png", .w = 105, .h = 106, .x = 268.37, .y = 193.75},
                    .zona = esquina(186, 121, 160, 160),
-                   .item = 49,
+                   .item = item::sol,
                    .bandera = "solc",
                    .rechazo = "t403a",
                    .opacidadBanda = 0.7f,

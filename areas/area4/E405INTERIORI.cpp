@@ -80,9 +80,9 @@ bool tocar(Escena& e, Anillos& a, const eng::TouchEvent& t) {
     const bool faltaExterior = estado().es("aroec", 0) && std::fabs(dx) <= kExterior && std::fabs(dy) <= kExterior;
     const bool faltaMedio = estado().es("aromc", 0) && std::fabs(dx) <= kMedio && std::fabs(dy) <= kMedio;
     const int item = ItemSeleccionado();
-    if (faltaExterior && item == 58)
+    if (faltaExterior && item == item::aro2)
         colocar(e, "anilloExterior", "aroec");
-    else if (faltaMedio && item == 57)
+    else if (faltaMedio && item == item::aro1)
         colocar(e, "anilloMedio", "aromc");
     else if (faltaExterior || faltaMedio)
         e.mostrarBanda("A");
@@ -115,7 +115,7 @@ ESCENA(E405INTERIORI) {
                    .mostrar = es("tsolr", 1)},
             Recoger{.imagen = {.nombre = "frasco", .archivo = "Graficos/e425frasco.png", .w = 38, .h = 60,
                                .x = 378.87, .y = 254.37},
-                    .bandera = "frascot", .item = 17, .mensaje = "B", .reclama = true},
+                    .bandera = "frascot", .item = item::frasco, .mensaje = "B", .reclama = true},
             Banda{.nombre = "A", .clave = "t405a"},
             Banda{.nombre = "B", .clave = "t405b"},
             Codigo{[a](Escena& e) {

@@ -87,7 +87,7 @@ ESCENA(E406INTERIORD) {
                                .x = 241.5, .y = 154, .mostrar = nunca()});
     d.bloques.push_back(Recoger{.imagen = {.nombre = "reloj", .archivo = "Graficos/e406reloj.png", .w = 44, .h = 64,
                                            .x = 241.62, .y = 155, .mostrar = nunca()},
-                                .bandera = "relojt", .item = 51, .mensaje = "A", .reclama = true,
+                                .bandera = "relojt", .item = item::reloj, .mensaje = "A", .reclama = true,
                                 .cuando = Cond{[p](const Escena&) { return p->abierto; }}});
     d.bloques.push_back(Imagen{.nombre = "tapa", .archivo = "Graficos/e406tapa.jpg", .w = 56, .h = 68, .x = 241.5,
                                .y = 154, .mostrar = nunca()});

@@ -13,7 +13,7 @@ constexpr const char* kMachete = "Audio/CortarMachete.wav";
 // Both rocks answer as one; they keep every touch while they stand, also while they fade after the blow.
 Objetivo rocas(const char* nombre, const char* roca) {
     return Objetivo{
-        .nombre = nombre, .sobre = roca, .hecho = "piedrasq", .item = 4,
+        .nombre = nombre, .sobre = roca, .hecho = "piedrasq", .item = item::pico,
         // The pickaxe serves twice: it stays for the copper of the mine until that is hacked out.
         .exito = {Sonido{kSonidoItem}, Sonido{kPicar}, Fundir{"rocaArriba", 0, 800},
                   Fundir{"rocaAbajo", 0, 1000, 1000}, Vivo{"izquierda"}, OcultarBanda{"A"},

@@ -22,14 +22,14 @@ ESCENA(E410GRADAS) {
             // the remark. Of the two turns that start together, the later one shows.
             Zona{.nombre = "tomarMapa", .sobre = "mapa",
                  .alTocar = {Si{es("urnaq", 1) && es("mapaqt", 0),
-                                {Fijar{"mapaqt"}, Agregar{40}, Fundir{"mapa", 0, 500}, Fundir{"mascara", 1, 500},
+                                {Fijar{"mapaqt"}, Agregar{item::mapa}, Fundir{"mapa", 0, 500}, Fundir{"mascara", 1, 500},
                                  Mover{.objeto = "mascara", .rotacion = -9, .ms = 200, .retraso = 200},
                                  Mover{.objeto = "mascara", .rotacion = -15, .ms = 200, .retraso = 200},
                                  Mover{.objeto = "mascara", .rotacion = -9, .ms = 200, .retraso = 400},
                                  Mover{.objeto = "mascara", .rotacion = -12, .ms = 200, .retraso = 1000},
                                  Fundir{"mascara", 0, 500, 1200}, Esperar{1700, {MostrarBanda{"B"}}}}}}},
             // Above the map, but it lets every touch by: once smashed, the next touch takes the map.
-            Objetivo{.nombre = "urna", .zona = esquina(306, 114, 113, 160), .hecho = "urnaq", .item = 15,
+            Objetivo{.nombre = "urna", .zona = esquina(306, 114, 113, 160), .hecho = "urnaq", .item = item::maza,
                      .exito = {Sonido{kSonidoItem}, Sonido{kQuebrar}, Fundir{"quebrada", 1, 500},
                                Si{no(es("mapaqt", 1)), {Fundir{"mapa", 1, 500}}}, OcultarBanda{"A"}},
                      .uso = Uso::guarda,

@@ -136,7 +136,7 @@ ESCENA(E414PUZZLE) {
             // Beneath the board, it shows only under the gap until it comes up.
             Recoger{.imagen = {.nombre = "anillo", .archivo = "Graficos/e405medio.png", .w = 143, .h = 143, .x = 254,
                                .y = 177, .escalaX = 1.11f, .escalaY = 1.11f},
-                    .bandera = "aromt", .item = 57, .reclama = true, .cuando = es("slider", 1)},
+                    .bandera = "aromt", .item = item::aro1, .reclama = true, .cuando = es("slider", 1)},
             Codigo{[t](Escena& e) { construir(e, t); }},
             Imagen{.nombre = "saltar", .archivo = "Graficos/Bsaltar.png", .w = 58, .h = 58, .x = 417, .y = 18,
                    .ref = eng::RefPoint::topLeft},

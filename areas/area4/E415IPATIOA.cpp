@@ -35,7 +35,6 @@ constexpr std::array<Punto, 9> kLlamas = {{{166.12f, 45},
                                            {303.87f, 233.87f}}};
 // Candles 2, 4, 6 and 8 lit, the rest out.
 constexpr std::array<bool, 9> kRombo = {false, true, false, true, false, true, false, true, false};
-constexpr int kEncendedor = 11;
 constexpr const char* kPagina = "Audio/PasarPagina.wav";
 constexpr const char* kFosforo = "Audio/Sfosforo.wav";
 constexpr const char* kApagar = "Audio/sapagar.wav";
@@ -108,7 +107,7 @@ void probar(Escena& e, Velas& v) {
 }
 
 void tocarVela(Escena& e, Velas& v, std::size_t i) {
-    const bool encendedor = ItemSeleccionado() == kEncendedor;
+    const bool encendedor = ItemSeleccionado() == item::encendedor;
     if (!v.encendida[i]) {
         if (!encendedor) {
             e.mostrarBanda("A");
@@ -154,11 +153,11 @@ ESCENA(E415IPATIOA) {
                    .y = -345.75, .escalaX = -1, .poses = {{.cuando = bajada, .y = -45.75f}}},
             Recoger{.imagen = {.nombre = "llave", .archivo = "Graficos/e520rojo.png", .w = 33, .h = 63, .x = 236.5,
                                .y = -187.75, .escalaX = -1, .poses = {{.cuando = bajada, .y = 112.25f}}},
-                    .bandera = "llavert", .item = 42, .fundido = 100, .reclama = true, .cuando = bajada},
+                    .bandera = "llavert", .item = item::llaveRoja, .fundido = 100, .reclama = true, .cuando = bajada},
             Efecto{crearLlamas},
             Banda{.nombre = "A", .clave = "t415a"},
             // With the burnt map selected, a touch anywhere lays it down, and no candle sees that touch.
-            Objetivo{.nombre = "dejarMapa", .zona = centro(240, 160, 568, 384), .hecho = "mapac", .item = 40,
+            Objetivo{.nombre = "dejarMapa", .zona = centro(240, 160, 568, 384), .hecho = "mapac", .item = item::mapa,
                      .exito = {Hacer{[v](Escena&) { apagarTodas(*v); }}, OcultarBanda{"A"}, Sonido{kPagina},
                                Fundir{"mapaGrande", 1, 200}, Fundir{"mapaGrande", 0, 500, 2000},
                                Fundir{"mapaChico", 1, 500, 2500}},

@@ -24,12 +24,12 @@ ESCENA(E418ITEMPLO) {
             Banda{.nombre = "A", .clave = "t418a"},
             Zona{.nombre = "cerrado", .sobre = "panel", .alTocar = {MostrarBanda{"A"}}},
             Zona{.nombre = "izquierda", .zona = esquina(13, 36, 117, 218),
-                 .alTocar = {Ir{.destino = "E419CAMPANAI", .efecto = "moveFromLeft"}}},
+                 .alTocar = {Ir{.destino = "E419CAMPANAI", .efecto = eng::Effect::moveFromLeft}}},
             // Over the panel: once live, a touch there goes through to the totem and no further.
             Zona{.nombre = "camino", .zona = esquina(162, 34, 176, 222), .vivo = sonando,
                  .alTocar = {Ir{"E421TOTEM"}}, .reclama = true},
             Zona{.nombre = "derecha", .zona = esquina(371, 40, 109, 222),
-                 .alTocar = {Ir{.destino = "E420CAMPANAD", .efecto = "moveFromRight"}}},
+                 .alTocar = {Ir{.destino = "E420CAMPANAD", .efecto = eng::Effect::moveFromRight}}},
             Atras{.destino = "E416PATIOB", .reclama = true, .x = 240, .y = 240, .ref = eng::RefPoint::topCenter},
         }};
 }

@@ -7,5 +7,5 @@ using namespace selva::kit;
 
 ESCENA(E419CAMPANAI) {
     return campana({.valor = "isonando", .badajoX = 246, .badajoGolpe = 262, .padre = "E418ITEMPLO",
-                    .efectoVuelta = "moveFromRight"});
+                    .efectoVuelta = eng::Effect::moveFromRight});
 }

@@ -7,5 +7,5 @@ using namespace selva::kit;
 
 ESCENA(E420CAMPANAD) {
     return campana({.valor = "dsonando", .badajoX = 246.25, .badajoGolpe = 230, .padre = "E418ITEMPLO",
-                    .efectoVuelta = "moveFromLeft"});
+                    .efectoVuelta = eng::Effect::moveFromLeft});
 }

@@ -49,7 +49,7 @@ ESCENA(E421TOTEM) {
         .bloques = {
             Recoger{.imagen = {.nombre = "estatua", .archivo = "Graficos/e421estatua.png", .w = 26, .h = 65,
                                .x = 249.37, .y = 160},
-                    .bandera = "totemrt", .item = 65, .reclama = true,
+                    .bandera = "totemrt", .item = item::estatuillaPlata, .reclama = true,
                     .cuando = es("troncotc", 1) && columnaPuesta},
             Imagen{.nombre = "columna", .archivo = "Graficos/e307columna.png", .w = 73, .h = 258, .x = 239.25,
                    .y = 221, .rotacion = 90, .mostrar = es("troncotc", 1)},
@@ -57,7 +57,7 @@ ESCENA(E421TOTEM) {
             cuchilla("cuchilla2", -1, trabadas ? kAbiertas : 0),
             Banda{.nombre = "A", .clave = "t421a", .opacidad = 0.7f},
             // Over the statuette: the blades' answer comes first, then the touch goes on to it.
-            Objetivo{.nombre = "cuchillas", .zona = centro(240, 140, 325, 300), .hecho = "troncotc", .item = 47,
+            Objetivo{.nombre = "cuchillas", .zona = centro(240, 140, 325, 300), .hecho = "troncotc", .item = item::madero,
                      .exito = {Vivo{"cuchillas", false}, Sonido{kSonidoItem}, Sonido{"Audio/AbrirCloset.wav"},
                                Fundir{"columna", 1, 500, 1000}, parar,
                                Mover{.objeto = "cuchilla1", .rotacion = -kAbiertas, .ms = 1000},

@@ -119,7 +119,7 @@ ESCENA(E422DIENTES) {
     d.bloques.push_back(Recoger{.imagen = {.nombre = "orbe", .archivo = "Graficos/e315orbe.png", .w = 89, .h = 90,
                                            .x = 254, .y = 210, .escalaX = 0.8f, .escalaY = 0.8f, .mostrar = abierta,
                                            .poses = {{.cuando = abierta, .y = 233, .escala = 1.1f}}},
-                                .bandera = "orbenaranjat", .item = 36, .mensaje = "A", .fundido = 300,
+                                .bandera = "orbenaranjat", .item = item::orbeNaranja, .mensaje = "A", .fundido = 300,
                                 .reclama = true});
     for (std::size_t i = 0; i < kDientes.size(); ++i)
         d.bloques.push_back(Imagen{.nombre = abajo(i), .archivo = "Graficos/e422dienteb.png", .w = 27, .h = 41,

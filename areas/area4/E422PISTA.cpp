@@ -86,7 +86,7 @@ ESCENA(E422PISTA) {
         }
     }});
     d.bloques.push_back(Banda{.nombre = "A", .clave = "t422a"});
-    d.bloques.push_back(Objetivo{.nombre = "centro", .zona = centro(245, 160, 90, 90), .item = 35,
+    d.bloques.push_back(Objetivo{.nombre = "centro", .zona = centro(245, 160, 90, 90), .item = item::lentesAzules,
                                  .exito = {Sonido{kSonidoItem}, Fundir{"numeros", 1, 500}, Vivo{"centro", false}},
                                  .uso = Uso::guarda,
                                  .rechazo = {MostrarBanda{"A"}},

@@ -10,7 +10,7 @@ ESCENA(E425RUINAS) {
         .bloques = {
             Recoger{.imagen = {.nombre = "piedra", .archivo = "Graficos/e423piedra.png", .w = 155, .h = 100,
                                .x = 175.62, .y = 230.25},
-                    .bandera = "piedralt", .item = 19, .mensaje = "A", .reclama = true},
+                    .bandera = "piedralt", .item = item::rocaPlana, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t425a", .color = kBlanco},
             Atras{.destino = "E424PATIOC", .reclama = true},
         }};

@@ -17,7 +17,7 @@ ESCENA(E426CAMARAI) {
             // The panel takes no touches: the flute is taken through it as soon as it shows.
             Recoger{.imagen = {.nombre = "flauta", .archivo = "Graficos/e426flauta.png", .w = 94, .h = 26,
                                .x = 224.5, .y = 283.87, .mostrar = resuelto},
-                    .bandera = "flautat", .item = 52, .mensaje = "A", .reclama = true},
+                    .bandera = "flautat", .item = item::flauta, .mensaje = "A", .reclama = true},
             Imagen{.nombre = "panel", .archivo = "Graficos/e426panel.png", .w = 141, .h = 67, .x = 226.12,
                    .y = 283.75, .mostrar = descubre},
             Imagen{.nombre = "cubierta", .archivo = "Graficos/e426cpanel.png", .w = 152, .h = 141, .x = 294.25,

@@ -74,7 +74,7 @@ ESCENA(E503CERROJO) {
             d.bloques.push_back(Zona{.nombre = n + ".girar", .sobre = n,
                                      .alTocar = {Hacer{[a, i](Escena& e) { girar(e, *a, i); }}}, .reclama = true});
     // The lenses claim the touch that applies them; any other touch goes on to the rings.
-    d.bloques.push_back(Objetivo{.nombre = "lentes", .zona = esquina(88, 1, 308, 308), .item = 43,
+    d.bloques.push_back(Objetivo{.nombre = "lentes", .zona = esquina(88, 1, 308, 308), .item = item::lentesRojas,
                                  .exito = {Sonido{kSonidoItem}, Fundir{lente(0), 1, 500}, Fundir{lente(1), 1, 500},
                                            Fundir{lente(2), 1, 500}},
                                  .uso = Uso::guarda, .reclama = true});

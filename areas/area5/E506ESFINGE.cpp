@@ -40,10 +40,10 @@ ESCENA(E506ESFINGE) {
             Banda{.nombre = "A", .clave = "t506a", .opacidad = 0.7f},
             // The left eye takes the gem from the flooded temple, the right one the statue's; whichever is set
             // second opens the mouth.
-            ojo("ojoI", 171, "gemaic", 46, "gemaI", "gemadc", 1000),
-            ojo("ojoD", 235, "gemadc", 45, "gemaD", "gemaic", 1500),
+            ojo("ojoI", 171, "gemaic", item::gema2, "gemaI", "gemadc", 1000),
+            ojo("ojoD", 235, "gemadc", item::gema1, "gemaD", "gemaic", 1500),
             // It takes touches once it has begun to show.
-            Recoger{.sobre = "orbe", .bandera = "orbeverdet", .item = 37, .fundido = 100, .reclama = true},
+            Recoger{.sobre = "orbe", .bandera = "orbeverdet", .item = item::orbeVerde, .fundido = 100, .reclama = true},
             AlEntrar{{Si{abierta, {Mover{.objeto = "boca", .y = 216, .ms = 1000},
                                    Si{es("orbeverdet", 0), {Fundir{"orbe", 1, 1000, 1000}}}}}}},
             Atras{.destino = "E505PUERTAS", .reclama = true},

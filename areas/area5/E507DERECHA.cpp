@@ -12,7 +12,7 @@ ESCENA(E507DERECHA) {
         .bloques = {
             Recoger{.imagen = {.nombre = "telescopio", .archivo = "Graficos/e606telescopio.png", .w = 124, .h = 45,
                                .x = 220, .y = 290},
-                    .bandera = "telescopiot", .item = 56, .mensaje = "A", .reclama = true},
+                    .bandera = "telescopiot", .item = item::telescopio, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "bomba", .zona = esquina(309, 63, 97, 239), .alTocar = {Ir{"E508BOMBAD"}}},
             Zona{.nombre = "camara", .zona = esquina(62, 102, 127, 160), .alTocar = {Ir{"E513CAMARAD"}}},

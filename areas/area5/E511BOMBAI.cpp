@@ -25,7 +25,7 @@ ESCENA(E511BOMBAI) {
             Recoger{.imagen = {.nombre = "llave", .archivo = "Graficos/e511llave.png", .w = 86, .h = 34, .x = 239.87,
                                .y = 440, .rotacion = -2, .mostrar = resuelta,
                                .poses = {{.cuando = subida, .y = 268.62f}}},
-                    .bandera = "llavemt", .item = 73, .mensaje = "A", .cuando = resuelta},
+                    .bandera = "llavemt", .item = item::llaveMadera, .mensaje = "A", .cuando = resuelta},
             Mecer{.objeto = "llave", .desde = -2, .hasta = 2, .pausaIda = 100, .pausaVuelta = 50, .ms = 2000},
             Imagen{.nombre = "panel", .archivo = "Graficos/e509noresuelto.jpg", .w = 67, .h = 46, .x = 253,
                    .y = 97.87, .mostrar = es("tuberiair", 0)},

@@ -17,11 +17,11 @@ ESCENA(E514LIBROD) {
         .bloques = {
             Banda{.nombre = "A", .clave = "t202a"},
             Banda{.nombre = "C", .clave = "t202c", .color = kBlanco},
-            Objetivo{.nombre = "cierre", .zona = esquina(46, 115, 389, 94), .hecho = "ldabierto", .item = 54,
+            Objetivo{.nombre = "cierre", .zona = esquina(46, 115, 389, 94), .hecho = "ldabierto", .item = item::llavePequena,
                      .exito = {Sonido{kSonidoItem}, Sonido{kSuelta}, Ir{.destino = "E517LIBRODA", .remover = true}},
                      .uso = Uso::enPasos,
                      .rechazo = {Sonido{kCerrado}, MostrarBanda{"A"}},
-                     .otras = {{.items = {73}, .pasos = {MostrarBanda{"C"}}}}},
+                     .otras = {{.items = {item::llaveMadera}, .pasos = {MostrarBanda{"C"}}}}},
             Atras{.destino = "E513CAMARAD", .reclama = true},
         }};
 }

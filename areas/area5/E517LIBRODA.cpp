@@ -25,11 +25,11 @@ ESCENA(E517LIBRODA) {
             Imagen{.nombre = "rojo", .archivo = "Graficos/e517rojo.png", .w = 293, .h = 70, .x = 265, .y = 160,
                    .mostrar = nunca()},
             Banda{.nombre = "A", .clave = "t517a"},
-            Objetivo{.nombre = "paginas", .zona = esquina(90, 10, 320, 250), .item = 35,
+            Objetivo{.nombre = "paginas", .zona = esquina(90, 10, 320, 250), .item = item::lentesAzules,
                      .exito = revelar("pista14", "azul", "rojo"),
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}},
-                     .otras = {{.items = {43}, .pasos = revelar("pista15", "rojo", "azul")}}},
+                     .otras = {{.items = {item::lentesRojas}, .pasos = revelar("pista15", "rojo", "azul")}}},
             Atras{.destino = "E513CAMARAD", .reclama = true},
         }};
 }

@@ -21,7 +21,7 @@ ESCENA(E520INTERIORI) {
             Zona{.nombre = "tablero", .sobre = "panel", .alTocar = {Ir{"E524PUZZLE"}}},
             Recoger{.imagen = {.nombre = "mazo", .archivo = "Graficos/e205mazo.png", .w = 64, .h = 136, .x = 162.62,
                                .y = 216.75},
-                    .bandera = "mazot", .item = 15, .mensaje = "A", .reclama = true},
+                    .bandera = "mazot", .item = item::maza, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Atras{.destino = "E519IZQUIERDA", .reclama = true},
         }};

@@ -19,11 +19,11 @@ ESCENA(E522CAMARAI) {
                    .y = 141.62, .mostrar = es("cofreaa", 1)},
             Banda{.nombre = "A", .clave = "t202a"},
             Banda{.nombre = "B", .clave = "t522a"},
-            Objetivo{.nombre = "cofre", .zona = esquina(140, 133, 200, 130), .hecho = "cofreaa", .item = 32,
+            Objetivo{.nombre = "cofre", .zona = esquina(140, 133, 200, 130), .hecho = "cofreaa", .item = item::llaveAzul4,
                      .exito = {Sonido{kSonidoItem}, Sonido{kAbre}, Fundir{"abierto", 1, 500}, Vivo{"cofre", false},
                                OcultarBanda{"A"}},
                      .rechazo = {Sonido{kCerrada}, MostrarBanda{"A"}},
-                     .otras = {{.items = {29, 30, 31, 33}, .pasos = {MostrarBanda{"B"}}}}},
+                     .otras = {{.items = {item::llaveAzul1, item::llaveAzul2, item::llaveAzul3, item::llaveAzul5}, .pasos = {MostrarBanda{"B"}}}}},
             // Takes touches as soon as it begins to show.
             Zona{.nombre = "dentro", .sobre = "abierto", .alTocar = {Ir{"E522ICOFRE"}}},
             Atras{.destino = "E521TEMPLOI", .reclama = true},

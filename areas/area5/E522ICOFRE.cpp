@@ -11,7 +11,7 @@ ESCENA(E522ICOFRE) {
         .bloques = {
             Recoger{.imagen = {.nombre = "lentes", .archivo = "Graficos/e522lentes.png", .w = 105, .h = 210, .x = 240,
                                .y = 159.12},
-                    .bandera = "lentesat", .item = 35, .mensaje = "A", .fundido = 100},
+                    .bandera = "lentesat", .item = item::lentesAzules, .mensaje = "A", .fundido = 100},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Atras{.destino = "E522CAMARAI", .reclama = true},
         }};

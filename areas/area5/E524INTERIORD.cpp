@@ -31,7 +31,7 @@ constexpr std::array<Cadena, 5> kCadenas = {{{121.25f, 36, 193.87f, true},
 std::string cadena(std::size_t i) { return "cadena" + std::to_string(i + 1); }
 std::string llave(std::size_t i) { return "llave" + std::to_string(i + 1); }
 std::string bandera(std::size_t i) { return "llavea" + std::to_string(i + 1) + "t"; }
-int item(std::size_t i) { return 29 + static_cast<int>(i); }
+int llaveAzul(std::size_t i) { return item::llaveAzul1 + static_cast<int>(i); }
 
 // Only a chain standing exactly at its resting height is within reach: not while it moves, not raised.
 bool enReposo(Escena& e, std::size_t i) { return e.objeto(cadena(i))->y == kCadenas[i].y; }
@@ -54,12 +54,12 @@ void tomar(Escena& e, std::size_t i) {
     e.sonar(kSonido);
     e.ejecutar(Ocultar{llave(i)});
     estado().fijar(bandera(i), 1);
-    agregarItem(item(i));
+    agregarItem(llaveAzul(i));
     moverOtras(e, i, true);
 }
 
 void colgar(Escena& e, std::size_t i) {
-    if (!enReposo(e, i) || ItemSeleccionado() != item(i)) return;
+    if (!enReposo(e, i) || ItemSeleccionado() != llaveAzul(i)) return;
     e.sonar(kSonido);
     e.ejecutar(Mostrar{llave(i)});
     removerItem();

@@ -108,7 +108,7 @@ ESCENA(E524PUZZLE) {
                                .x = 260.12f, .y = 144.75f, .mostrar = resueltoAlEntrar});
     d.bloques.push_back(Recoger{.imagen = {.nombre = "lentes", .archivo = "Graficos/e524lentes.png", .w = 111, .h = 60,
                                            .x = 263.62f, .y = 165.37f, .mostrar = resueltoAlEntrar},
-                                .bandera = "lentesrt", .item = 43, .mensaje = "A", .fundido = 100, .cuando = abierto});
+                                .bandera = "lentesrt", .item = item::lentesRojas, .mensaje = "A", .fundido = 100, .cuando = abierto});
     d.bloques.push_back(Imagen{.nombre = "arriba", .archivo = "Graficos/e524arriba.png", .w = 139, .h = 70,
                                .x = 259.87f, .y = 110.5f, .mostrar = resueltoAlEntrar,
                                .poses = {{.cuando = abierto, .y = 39}}});
@@ -117,7 +117,7 @@ ESCENA(E524PUZZLE) {
     d.bloques.push_back(Banda{.nombre = "A", .clave = "t102a"});
     d.bloques.push_back(Banda{.nombre = "B", .clave = "t202a"});
     // The clasp answers on its upper half, once that shows.
-    d.bloques.push_back(Objetivo{.nombre = "cierre", .sobre = "arriba", .hecho = "cerrojora", .item = 42,
+    d.bloques.push_back(Objetivo{.nombre = "cierre", .sobre = "arriba", .hecho = "cerrojora", .item = item::llaveRoja,
                                  .exito = {Sonido{kSonidoItem}, Sonido{kPiedra},
                                            Mover{.objeto = "arriba", .y = 39, .ms = 500},
                                            Mover{.objeto = "abajo", .y = 251, .ms = 500}, OcultarBanda{"B"}},

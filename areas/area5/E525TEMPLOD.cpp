@@ -10,7 +10,7 @@ ESCENA(E525TEMPLOD) {
         .bloques = {
             Recoger{.imagen = {.nombre = "flores", .archivo = "Graficos/e525flores.png", .w = 76, .h = 57, .x = 136.62,
                                .y = 210.12},
-                    .bandera = "florest", .item = 53, .mensaje = "A", .reclama = true},
+                    .bandera = "florest", .item = item::flores, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "camara", .zona = esquina(210, 0, 140, 250), .alTocar = {Ir{"E526CAMARAD"}}},
             Atras{.destino = "E523DERECHA", .reclama = true},

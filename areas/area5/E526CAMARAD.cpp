@@ -63,13 +63,13 @@ ESCENA(E526CAMARAD) {
             Ambiente{"Audio/flechas.wav", kCanalFlechas},
             Banda{.nombre = "A", .clave = "t421a", .opacidad = 0.7f},
             // The room itself takes the items: the lenses every time, the mallet once.
-            Objetivo{.nombre = "sala", .sobre = "fondo", .item = 35,
+            Objetivo{.nombre = "sala", .sobre = "fondo", .item = item::lentesAzules,
                      .exito = {OcultarBanda{"A"}, Sonido{kSonidoItem}, Fundir{"diana1", 1, 1000},
                                Fundir{"diana2", 1, 1000}},
                      .uso = Uso::guarda,
-                     .otras = {{.items = {15}, .pasos = {Si{es("tvcaido", 0), kMazo}}}}},
+                     .otras = {{.items = {item::maza}, .pasos = {Si{es("tvcaido", 0), kMazo}}}}},
             // Standing, it is out of reach whatever the player holds; lying, it is taken.
-            Recoger{.sobre = "estatua", .bandera = "totemvt", .item = 63, .reclama = true, .cuando = tendida()},
+            Recoger{.sobre = "estatua", .bandera = "totemvt", .item = item::estatuillaVerde, .reclama = true, .cuando = tendida()},
             Zona{.nombre = "lejos", .sobre = "estatua", .alTocar = {Si{es("tvcaido", 0), {MostrarBanda{"A"}}}},
                  .reclama = true},
             Atras{.destino = "E525TEMPLOD", .reclama = true, .antes = {Parar{kCanalFlechas}}},

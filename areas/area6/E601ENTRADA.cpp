@@ -29,7 +29,7 @@ ESCENA(E601ENTRADA) {
                              Mover{.objeto = "gancho", .x = 189.12f, .y = 130, .escala = 0.4f, .ms = 600},
                              Esperar{600, {Ir{"E611CROCA"}}}}},
             // The touch that fixes the hook does not ride: the ride comes alive for the next one.
-            Objetivo{.nombre = "ancla", .zona = kAncla, .hecho = "ganchoc", .item = 50,
+            Objetivo{.nombre = "ancla", .zona = kAncla, .hecho = "ganchoc", .item = item::tirolesa,
                      .exito = {Sonido{kSonidoItem}, Sonido{kColocar}, Fundir{"gancho", 1, 300}, OcultarBanda{"A"},
                                Vivo{"viaje"}},
                      .rechazo = {MostrarBanda{"A"}}},
@@ -37,7 +37,7 @@ ESCENA(E601ENTRADA) {
             // Above the way to the lookout, which its right edge overlaps.
             Recoger{.imagen = {.nombre = "pico", .archivo = "Graficos/e108pico.png", .w = 77, .h = 94, .x = 307.87f,
                                .y = 164.62f},
-                    .bandera = "picot", .item = 4, .mensaje = "B", .fundido = 100, .reclama = true},
+                    .bandera = "picot", .item = item::pico, .mensaje = "B", .fundido = 100, .reclama = true},
             Atras{.destino = "E109ICUEVA", .reclama = true},
         }};
 }

@@ -36,7 +36,7 @@ ESCENA(E602MIRADOR) {
             Banda{.nombre = "A", .clave = "t602a"},
             Zona{.nombre = "planeo", .zona = kBorde, .vivo = es("gliderc", 1), .alTocar = planear()},
             // Set, the glider takes off at once; the glide beneath stays dead for this visit's one flight.
-            Objetivo{.nombre = "colocar", .zona = kBorde, .hecho = "gliderc", .item = 59, .exito = exito,
+            Objetivo{.nombre = "colocar", .zona = kBorde, .hecho = "gliderc", .item = item::planeador, .exito = exito,
                      .rechazo = {MostrarBanda{"A"}}},
             Atras{.destino = "E601ENTRADA", .reclama = true},
         }};

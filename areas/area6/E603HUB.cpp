@@ -16,6 +16,6 @@ ESCENA(E603HUB) {
             // In front of everything, the band included; taking them does not leave the screen.
             Recoger{.imagen = {.nombre = "moras", .archivo = "Graficos/e603moras.png", .w = 44, .h = 46, .x = 454,
                                .y = 194.75f},
-                    .bandera = "morast", .item = 60, .mensaje = "A", .reclama = true},
+                    .bandera = "morast", .item = item::bayas, .mensaje = "A", .reclama = true},
         }};
 }

@@ -17,7 +17,7 @@ ESCENA(E604PUENTEI) {
             Zona{.nombre = "cruzar", .zona = hueco, .vivo = es("varac", 1), .alTocar = {Ir{"E605TEMPLOI"}}},
             // Laid, the rod wobbles about its centre; the crossing follows the wobble by itself, and the gap takes
             // no touch meanwhile.
-            Objetivo{.nombre = "hueco", .zona = hueco, .hecho = "varac", .item = 38,
+            Objetivo{.nombre = "hueco", .zona = hueco, .hecho = "varac", .item = item::vara,
                      .exito = {Sonido{kSonidoItem}, MostrarBanda{"B"}, Fundir{"vara", 1, 200},
                                Mover{.objeto = "vara", .rotacion = 3, .ms = 1200, .retraso = 500},
                                Mover{.objeto = "vara", .rotacion = -3, .ms = 1200, .retraso = 1700},

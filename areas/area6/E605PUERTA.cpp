@@ -72,7 +72,7 @@ ESCENA(E605PUERTA) {
         puesta.push_back(Vivo{agujero(i)});
     }
     // Over the holes; it claims nothing, so once the flute is set every touch reaches them.
-    b.push_back(Objetivo{.nombre = "puerta", .zona = centro(240, 160, 300, 300), .hecho = "flautac", .item = 52,
+    b.push_back(Objetivo{.nombre = "puerta", .zona = centro(240, 160, 300, 300), .hecho = "flautac", .item = item::flauta,
                          .exito = puesta, .rechazo = {MostrarBanda{"A"}}});
     b.push_back(Atras{.destino = "E605TEMPLOI", .reclama = true});
     return {.fondo = "Graficos/E605BPUERTA.jpg", .sonidos = sonidos, .bloques = b};

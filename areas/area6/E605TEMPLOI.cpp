@@ -20,7 +20,7 @@ ESCENA(E605TEMPLOI) {
                  .alTocar = {Si{es("pfabierta", 1), {Ir{"E606ITEMPLO"}}, {Ir{"E605PUERTA"}}}}},
             Recoger{.imagen = {.nombre = "cantimplora", .archivo = "Graficos/e606cant.png", .w = 66, .h = 53,
                                .x = 387.62f, .y = 274.37f},
-                    .bandera = "cant", .item = 67, .mensaje = "C", .reclama = true},
+                    .bandera = "cant", .item = item::cantimplora, .mensaje = "C", .reclama = true},
             Atras{.destino = "E604PUENTEI", .reclama = true},
         }};
 }

@@ -12,7 +12,7 @@ ESCENA(E607CATACUMBA) {
             Zona{.nombre = "aMortero", .zona = esquina(62, 0, 160, 200), .alTocar = {Ir{"E607MORTERO"}}},
             Recoger{.imagen = {.nombre = "cizalla", .archivo = "Graficos/e607cizalla.png", .w = 52, .h = 102,
                                .x = 335.87f, .y = 122.5f},
-                    .bandera = "cizallat", .item = 68, .mensaje = "A", .reclama = true},
+                    .bandera = "cizallat", .item = item::cizalla, .mensaje = "A", .reclama = true},
             Atras{.destino = "E606ITEMPLO", .reclama = true},
         }};
 }

@@ -29,9 +29,9 @@ struct Color {
     const char* tomado;
 };
 constexpr std::array<Color, 3> kColores = {{
-    {"amarillo", 53, "Graficos/e607amarilloa.png", "Graficos/e607amarillob.png", 72, "amarillop", "amarillot"},
-    {"azul", 60, "Graficos/e607azula.png", "Graficos/e607azulb.png", 71, "azulp", "azult"},
-    {"rojo", 16, "Graficos/e607rojoa.png", "Graficos/e607rojob.png", 70, "rojop", "rojot"},
+    {"amarillo", item::flores, "Graficos/e607amarilloa.png", "Graficos/e607amarillob.png", item::pinturaAmarilla, "amarillop", "amarillot"},
+    {"azul", item::bayas, "Graficos/e607azula.png", "Graficos/e607azulb.png", item::pinturaAzul, "azulp", "azult"},
+    {"rojo", item::raices, "Graficos/e607rojoa.png", "Graficos/e607rojob.png", item::pinturaRoja, "rojop", "rojot"},
 }};
 
 std::string pintura(const Color& c) { return std::string(c.nombre) + ".pintura"; }

@@ -12,7 +12,7 @@ ESCENA(E609CERROJO) {
             Imagen{.nombre = "medallon", .archivo = "Graficos/e609medallon.png", .w = 124, .h = 125, .x = 240,
                    .y = 161.25f, .mostrar = es("medallonrc", 1)},
             Banda{.nombre = "A", .clave = "t107a", .opacidad = 0.7f},
-            Objetivo{.nombre = "zocalo", .zona = centro(240, 160, 130, 130), .hecho = "medallonrc", .item = 69,
+            Objetivo{.nombre = "zocalo", .zona = centro(240, 160, 130, 130), .hecho = "medallonrc", .item = item::medallonOro,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"medallon", 1, 200},
                                Vivo{"zocalo", false}},
                      .rechazo = {MostrarBanda{"A"}}},

@@ -18,7 +18,7 @@ ESCENA(E612TEMPLOC) {
             Zona{.nombre = "aEntrada", .zona = centro(215, 177, 90, 90), .alTocar = {Ir{"E613ENTRADA"}}},
             Recoger{.imagen = {.nombre = "ala", .archivo = "Graficos/e526glider.png", .w = 175, .h = 101, .x = 362.75f,
                                .y = 236.62f},
-                    .bandera = "glidert", .item = 59, .mensaje = "B", .reclama = true},
+                    .bandera = "glidert", .item = item::planeador, .mensaje = "B", .reclama = true},
             Atras{.destino = "E611CROCA", .reclama = true},
         }};
 }

@@ -18,7 +18,7 @@ ESCENA(E613ENTRADA) {
             Imagen{.nombre = "umbral", .archivo = "Graficos/e613cpuerta.png", .w = 128, .h = 63, .x = 242.75f,
                    .y = 320.5f},
             Banda{.nombre = "A", .clave = "t613a", .opacidad = 0.7f},
-            Objetivo{.nombre = "hueco", .sobre = "puerta", .hecho = "cabezac", .item = 14,
+            Objetivo{.nombre = "hueco", .sobre = "puerta", .hecho = "cabezac", .item = item::cabeza,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Sonido{"Audio/MoverPiedra.wav"},
                                Fundir{"cabeza", 1, 200},
                                Mover{.objeto = "cabeza", .y = 371.37f, .ms = 3000, .retraso = 500},

@@ -40,7 +40,7 @@ ESCENA(E614ITEMPLO) {
                    .escalaX = 0.9f, .escalaY = 0.9f, .mostrar = nunca()},
             Banda{.nombre = "A", .clave = "t107a"},
             // The gate takes the hourglass; the hall over it claims nothing, and glides only once the gate is up.
-            Objetivo{.nombre = "hueco", .sobre = "reja", .hecho = "relojc", .item = 51,
+            Objetivo{.nombre = "hueco", .sobre = "reja", .hecho = "relojc", .item = item::reloj,
                      .exito = {Sonido{kSonidoItem}, Sonido{kColocar}, Sonido{kPiedra}, Fundir{"reloj", 1, 200},
                                Mover{.objeto = "reloj", .y = 107.62f - 240, .ms = 3000, .retraso = 1000},
                                Mover{.objeto = "reja", .y = 129.5f - 240, .ms = 3000, .retraso = 1000}},

@@ -6,5 +6,5 @@ using namespace selva::kit;
 
 ESCENA(E617ITEMPLOB) {
     return santuario({.signo = "Graficos/e616aire.png", .anchoSigno = 110, .comentario = "t617d",
-                      .estatua = "Graficos/e616estatuag.png", .item = 65, .bandera = "totemgc"});
+                      .estatua = "Graficos/e616estatuag.png", .item = item::estatuillaPlata, .bandera = "totemgc"});
 }

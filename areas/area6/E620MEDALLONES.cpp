@@ -50,9 +50,9 @@ ESCENA(E620MEDALLONES) {
             Banda{.nombre = "A", .clave = "t620a"},
             Banda{.nombre = "B", .clave = "t620b"},
             Banda{.nombre = "C", .clave = "t620c"},
-            zocalo("zocaloCobre", centro(118, 191, 80, 80), "medalloncc", 61, "cobre", "A"),
-            zocalo("zocaloMadera", centro(360, 191, 80, 80), "medallonmc", 62, "madera", "B"),
-            zocalo("zocaloRoca", centro(240, 40, 70, 70), "medallonc", 28, "roca", "C"),
+            zocalo("zocaloCobre", centro(118, 191, 80, 80), "medalloncc", item::medallonCobre, "cobre", "A"),
+            zocalo("zocaloMadera", centro(360, 191, 80, 80), "medallonmc", item::medallonMadera, "madera", "B"),
+            zocalo("zocaloRoca", centro(240, 40, 70, 70), "medallonc", item::medallonPetreo, "roca", "C"),
             // Above the stone socket; live once the door test has passed.
             Zona{.nombre = "entrada", .zona = centro(240, 55, 80, 160), .vivo = nunca(), .alTocar = {Ir{"E621PORTAL"}}},
             // Over a corner of the copper socket.

@@ -13,7 +13,6 @@ namespace selva::kit {
 
 namespace {
 
-constexpr int kEncendedor = 11;
 constexpr const char* kOrden = "1234";
 constexpr const char* kBanderas[] = {"aencendido", "bencendido", "cencendido", "dencendido"};
 
@@ -45,7 +44,7 @@ void probarOrden(Escena& e, Pantalla& p) {
 void encender(Escena& e, Pantalla& p, std::size_t i) {
     const Antorcha& a = p.antorchas[i];
     if (!estado().es(a.bandera, 0)) return;  // a burning torch ignores every touch
-    if (ItemSeleccionado() != kEncendedor) {
+    if (ItemSeleccionado() != item::encendedor) {
         e.mostrarBanda(p.banda);
         return;
     }

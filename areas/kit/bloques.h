@@ -18,8 +18,11 @@
 #include "areas/kit/salpicadura.h"
 #include "engine/Display.h"
 #include "engine/Geometry.h"
+#include "shell/inventario.h"
 
 namespace selva::kit {
+
+namespace item = ::selva::item;  // the items by name: `.item = item::orbeVerde`
 
 inline constexpr eng::Color kVerde{88, 251, 76, 255};    // remarks and refusals
 inline constexpr eng::Color kBlanco{255, 255, 255, 255};  // things found or done

@@ -17,7 +17,7 @@ struct Campana {
     float badajoX = 246;         // the clapper's x on entry
     float badajoGolpe = 246;     // the x it swings to
     std::string padre{};
-    std::string efectoVuelta{};  // the slide back to the temple
+    eng::Effect efectoVuelta{};  // the slide back to the temple
 };
 
 inline constexpr double kCampanaSuena = 3500;

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "areas/kit/condicion.h"
+#include "engine/Effect.h"
 #include "engine/Tween.h"
 
 namespace selva::kit {
@@ -117,7 +118,7 @@ struct Ir {
     bool limpiar = true;   // clear the particle effects
     bool cerrar = true;    // cerrarinventario
     bool remover = false;  // removerItem instead of cerrarinventario
-    std::string efecto = "crossfade";
+    eng::Effect efecto = eng::Effect::crossfade;
 };
 // Opens a note pop-up over the scene, with the paper sound.
 struct AbrirNota {

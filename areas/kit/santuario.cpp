@@ -22,9 +22,9 @@ struct Pintura {
     int item;
 };
 // In the order they are stacked on the plate.
-constexpr std::array<Pintura, 3> kPinturas = {{{"azul", "Graficos/e626azul.png", 71},
-                                               {"amarillo", "Graficos/e626amarillo.png", 72},
-                                               {"rojo", "Graficos/e626rojo.png", 70}}};
+constexpr std::array<Pintura, 3> kPinturas = {{{"azul", "Graficos/e626azul.png", item::pinturaAzul},
+                                               {"amarillo", "Graficos/e626amarillo.png", item::pinturaAmarilla},
+                                               {"rojo", "Graficos/e626rojo.png", item::pinturaRoja}}};
 
 // What one visit knows.
 struct Visita {

@@ -14,8 +14,68 @@ std::map<std::string, ScreenFactory>& registry() {
     static std::map<std::string, ScreenFactory> r;
     return r;
 }
-const char* kEffects[] = {"crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom", "downFlip"};
+// Where each effect puts the new screen `in` and the old one `out` (none for the first screen) at fraction f of
+// the effect, over a content area W x H. Both start from their plain look.
+struct EffectMove {
+    Effect effect;
+    const char* name;
+    void (*move)(Group& in, Group* out, float f, float W, float H);
+};
+
+constexpr EffectMove kEffects[] = {
+    {Effect::crossfade, "crossfade",
+     [](Group& in, Group* out, float f, float, float) {
+         in.alpha = f;
+         if (out) out->alpha = 1 - f;
+     }},
+    {Effect::moveFromRight, "moveFromRight",
+     [](Group& in, Group* out, float f, float W, float) {
+         in.x = W * (1 - f);
+         if (out) out->x = -W * f;
+     }},
+    {Effect::moveFromLeft, "moveFromLeft",
+     [](Group& in, Group* out, float f, float W, float) {
+         in.x = -W * (1 - f);
+         if (out) out->x = W * f;
+     }},
+    {Effect::moveFromTop, "moveFromTop",
+     [](Group& in, Group* out, float f, float, float H) {
+         in.y = -H * (1 - f);
+         if (out) out->y = H * f;
+     }},
+    {Effect::moveFromBottom, "moveFromBottom",
+     [](Group& in, Group* out, float f, float, float H) {
+         in.y = H * (1 - f);
+         if (out) out->y = -H * f;
+     }},
+    {Effect::downFlip, "downFlip",
+     [](Group& in, Group* out, float f, float, float H) {
+         // The old screen folds down about the middle, then the new one unfolds.
+         if (f < 0.5f) {
+             float s = 1 - f * 2;
+             in.visible = false;
+             if (out) {
+                 out->yScale = std::max(s, 0.001f);
+                 out->y = H / 2 * (1 - s);
+             }
+         } else {
+             float s = (f - 0.5f) * 2;
+             in.visible = true;
+             in.yScale = std::max(s, 0.001f);
+             in.y = H / 2 * (1 - s);
+             if (out) out->visible = false;
+         }
+     }},
+};
+
+const EffectMove& effectMove(Effect e) {
+    for (const EffectMove& m : kEffects)
+        if (m.effect == e) return m;
+    return kEffects[0];
+}
 }  // namespace
+
+const char* effectName(Effect e) { return effectMove(e).name; }
 
 bool registerScreen(const std::string& id, ScreenFactory f) {
     registry()[id] = std::move(f);
@@ -31,7 +91,7 @@ std::vector<std::string> screenIds() {
 }
 
 struct SceneManager::Transition {
-    std::string effect;
+    Effect effect = Effect::crossfade;
     double start = 0;
     GroupPtr in, out;
 };
@@ -44,6 +104,14 @@ const std::string& SceneManager::currentId() const { return current_ ? current_-
 const std::string& SceneManager::popupId() const { return popup_ ? popup_->id() : empty_; }
 
 bool SceneManager::gotoScene(const std::string& id, const std::string& effect) {
+    for (const EffectMove& m : kEffects)
+        if (effect == m.name) return gotoScene(id, m.effect);
+    if (!hasScreen(id)) return gotoScene(id, Effect::crossfade);  // (the unknown screen is the line to print)
+    log("No transition effect named " + effect + "; using crossfade");
+    return gotoScene(id, Effect::crossfade);
+}
+
+bool SceneManager::gotoScene(const std::string& id, Effect effect) {
     if (!hasScreen(id)) {
         log("No screen named " + id);
         return false;
@@ -72,12 +140,7 @@ static void resetLook(Group& g) {
     g.rotation = 0;
 }
 
-void SceneManager::perform(const std::string& id, const std::string& effectIn) {
-    std::string effect = effectIn;
-    if (std::find(std::begin(kEffects), std::end(kEffects), effect) == std::end(kEffects)) {
-        log("No transition effect named " + effect + "; using crossfade");
-        effect = "crossfade";
-    }
+void SceneManager::perform(const std::string& id, Effect effect) {
     if (transition_) finishTransition();
     hidePopup();
     auto group = std::make_shared<Group>();
@@ -113,38 +176,7 @@ void SceneManager::update(double now) {
     const float W = app().settings().contentWidth, H = app().settings().contentHeight;
     resetLook(in);
     if (out) resetLook(*out);
-    if (t.effect == "crossfade") {
-        in.alpha = f;
-        if (out) out->alpha = 1 - f;
-    } else if (t.effect == "moveFromRight") {
-        in.x = W * (1 - f);
-        if (out) out->x = -W * f;
-    } else if (t.effect == "moveFromLeft") {
-        in.x = -W * (1 - f);
-        if (out) out->x = W * f;
-    } else if (t.effect == "moveFromTop") {
-        in.y = -H * (1 - f);
-        if (out) out->y = H * f;
-    } else if (t.effect == "moveFromBottom") {
-        in.y = H * (1 - f);
-        if (out) out->y = -H * f;
-    } else if (t.effect == "downFlip") {
-        // The old screen folds down about the middle, then the new one unfolds.
-        if (f < 0.5f) {
-            float s = 1 - f * 2;
-            in.visible = false;
-            if (out) {
-                out->yScale = std::max(s, 0.001f);
-                out->y = H / 2 * (1 - s);
-            }
-        } else {
-            float s = (f - 0.5f) * 2;
-            in.visible = true;
-            in.yScale = std::max(s, 0.001f);
-            in.y = H / 2 * (1 - s);
-            if (out) out->visible = false;
-        }
-    }
+    effectMove(t.effect).move(in, out, f, W, H);
     if (k >= 1) finishTransition();
 }
 

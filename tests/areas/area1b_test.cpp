@@ -32,13 +32,13 @@ TEST_F(Area1b, TheChestLockSolvesOncePerVisit) {
     tocar(kTortuga[0], kTortuga[1], 7);
     tocar(kTigre[0], kTigre[1], 5);
     tocar(kOso[0], kOso[1]);
-    const std::size_t desde = eng::audio().playLog().size();
+    const std::size_t desde = ahora();
     tocar(kOso[0], kOso[1]);
     EXPECT_EQ(estado().numero("cofrea"), 1);
     EXPECT_EQ(vecesSonado("Audio/SItem.wav", desde), 1);
     // Eight more taps bring the bear round to the same angle within the 800 ms: the plates turn and click, the
     // chest is not opened a second time.
-    const std::size_t luego = eng::audio().playLog().size();
+    const std::size_t luego = ahora();
     tocar(kOso[0], kOso[1], 8);
     EXPECT_EQ(vecesSonado("Audio/ColocarMetal.wav", luego), 8);
     EXPECT_EQ(vecesSonado("Audio/SItem.wav", luego), 0);

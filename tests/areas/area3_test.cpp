@@ -22,9 +22,6 @@ protected:
         ASSERT_TRUE(iniciar());
     }
 
-    // Runs script lines (a save set up, items selected with real taps).
-    void guion(const std::string& texto) { ASSERT_EQ(app->script().runText(texto, *app), 0); }
-    std::size_t ahora() const { return eng::audio().playLog().size(); }
     static bool suena(int canal, const std::string& archivo) {
         return eng::audio().isPlaying(canal) && eng::audio().channel(canal).file == archivo;
     }

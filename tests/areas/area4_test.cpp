@@ -24,7 +24,6 @@ protected:
         ASSERT_TRUE(iniciar());
     }
 
-    void guion(const std::string& texto) { ASSERT_EQ(app->script().runText(texto, *app), 0) << texto; }
     void ir(const char* id) { guion(std::string("goto ") + id + "\n"); }
     float rotacion(const char* nombre) { return escenaActual()->objeto(nombre)->rotation; }
 };
@@ -92,7 +91,7 @@ TEST_F(Area4, TheSlidingTilesAreSolvedByRealMovesFromAFreshDeal) {
     EXPECT_EQ(t[0], 0);  // dealt with the gap top left
 
     // A tile in neither the gap's row nor its column stays; one two cells away moves with the one between them.
-    std::size_t desde = eng::audio().playLog().size();
+    std::size_t desde = ahora();
     tocar(kColumnas[1], kFilas[1]);
     EXPECT_EQ(leerTablero(), t);
     EXPECT_EQ(vecesSonado("Audio/BotonPiedra.wav", desde), 0);
@@ -117,7 +116,7 @@ TEST_F(Area4, TheSlidingTilesAreSolvedByRealMovesFromAFreshDeal) {
         EXPECT_EQ(ficha->alpha, 1);
         EXPECT_GT(lugar(e->objeto("anillo")), lugar(ficha));
     }
-    desde = eng::audio().playLog().size();
+    desde = ahora();
     tocar(kColumnas[1], kFilas[0]);
     EXPECT_EQ(leerTablero(), kMeta);
     EXPECT_EQ(vecesSonado("Audio/BotonPiedra.wav", desde), 0);

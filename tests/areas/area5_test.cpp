@@ -22,8 +22,6 @@ protected:
         ASSERT_TRUE(iniciar());
     }
 
-    // Script lines: slots set before a restart, `select`.
-    void guion(const std::string& texto) { ASSERT_EQ(app->script().runText(texto, *app), 0) << texto; }
     // Changes screen and returns the moment the new one was built, before its own animations have run.
     void entrar(const char* id) {
         eng::scenes().gotoScene(id);
@@ -37,7 +35,6 @@ protected:
         EXPECT_TRUE(p) << nombre;
         return *p;
     }
-    std::size_t ahora() { return eng::audio().playLog().size(); }
 };
 
 TEST_F(Area5, TheRaftAndTheWoodenKeyRockBetweenTheirAngles) {

@@ -55,6 +55,14 @@ void JuegoSinVentana::ir(const char* id) {
     ASSERT_EQ(eng::scenes().currentId(), id);
 }
 
+bool JuegoSinVentana::guion(const std::string& texto) {
+    if (app->script().runText(texto, *app) == 0) return true;
+    ADD_FAILURE() << "the script failed:\n" << texto;
+    return false;
+}
+
+std::size_t JuegoSinVentana::ahora() { return eng::audio().playLog().size(); }
+
 bool JuegoSinVentana::consolaTiene(const std::string& s) {
     bool visto = false;
     for (const std::string& l : eng::takeConsoleLines())

@@ -32,8 +32,11 @@ protected:
     void tocar(float x, float y, int veces);
     // Into screen id by the manager's default change, 600 ms on, where the change is over.
     void ir(const char* id);
-    // Runs script lines; true when every expectation held. The run ends with the exit notice, as a script does.
-    bool guion(const std::string& texto) { return app->script().runText(texto, *app) == 0; }
+    // Runs script lines; true when every expectation held, else the test fails here with the lines. The run ends
+    // with the exit notice, as a script does.
+    bool guion(const std::string& texto);
+    // Entries of the audio record so far: a mark for vecesSonado.
+    static std::size_t ahora();
 
     // Whether a console line printed since the last look contains s.
     static bool consolaTiene(const std::string& s);

@@ -4,8 +4,8 @@
 //
 // - A change is carried out after the event that asked for it (the factory sees the state set before and after
 //   the request within that event); within one event the first request wins, later ones are ignored.
-// - Effects: "crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom", "downFlip"; each lasts
-//   at most 500 ms. While one runs, the screens take no touches (objects above the view still do). A request made
+// - Effects (Effect, named "crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom",
+//   "downFlip" where a text names one): each lasts at most 500 ms. While one runs, the screens take no touches (objects above the view still do). A request made
 //   during a transition finishes the running one at once and starts.
 // - A change closes the open pop-up. hidePopup() with none open does nothing. An open pop-up takes every touch that
 //   reaches it.
@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "engine/Context.h"
+#include "engine/Effect.h"
 
 namespace eng {
 
@@ -41,7 +42,9 @@ public:
     static constexpr double kEffectMs = 400;
 
     // Returns false (and changes nothing) for an unknown id or when a request of this event was already taken.
-    bool gotoScene(const std::string& id, const std::string& effect = "crossfade");
+    bool gotoScene(const std::string& id, Effect effect = Effect::crossfade);
+    // The effect named by a text; a name that no effect has prints a console line and cross-fades.
+    bool gotoScene(const std::string& id, const std::string& effect);
     void showPopup(const std::string& id);
     void hidePopup();
 
@@ -63,11 +66,12 @@ public:
 
 private:
     struct Transition;
-    void perform(const std::string& id, const std::string& effect);
+    void perform(const std::string& id, Effect effect);
     GroupPtr view_;
     std::unique_ptr<Screen> current_, leaving_, popup_;
     std::unique_ptr<Transition> transition_;
-    std::string pendingId_, pendingEffect_;
+    std::string pendingId_;
+    Effect pendingEffect_ = Effect::crossfade;
     bool pending_ = false;
     bool inEndEvent_ = false;
     std::vector<std::unique_ptr<Screen>> graveyard_;  // ended screens, freed at the next frame
