@@ -31,6 +31,6 @@ ESCENA(E201HUBMINA) {
             Zona{.nombre = "mina", .zona = esquina(311, 0, 170, 231),
                  .alTocar = {Ir{.destino = "E202PUERTA", .limpiar = false}}},
             // Inside the way to the tree: it claims its touches.
-            Atras{.destino = "E110HUB", .reclama = true},
+            Atras{.destino = "E110HUB"},
         }};
 }

@@ -23,6 +23,6 @@ ESCENA(E202PUERTA) {
             // Above the door.
             Zona{.nombre = "entrada", .zona = esquina(110, 0, 243, 256), .vivo = es("puertama", 1),
                  .alTocar = {Ir{"E203MINAS"}}},
-            Atras{.destino = "E201HUBMINA", .reclama = true},
+            Atras{.destino = "E201HUBMINA"},
         }};
 }

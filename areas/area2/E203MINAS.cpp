@@ -18,6 +18,6 @@ ESCENA(E203MINAS) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "derecha", .zona = esquina(275, 0, 206, 265), .alTocar = {Ir{"E205MINAD"}}},
             Nota{.nombre = "papel", .zona = centro(221, 290, 90, 50), .pop = "POP03"},
-            Atras{.destino = "E202PUERTA", .reclama = true},
+            Atras{.destino = "E202PUERTA"},
         }};
 }

@@ -38,6 +38,6 @@ ESCENA(E204MINAI) {
             Recoger{.sobre = "manivela", .bandera = "manivelat", .item = item::manivela, .mensaje = "A", .reclama = true,
                     .cuando = suelta()},
             Recoger{.sobre = "mecha", .bandera = "mechat", .item = item::mecha, .mensaje = "A", .reclama = true},
-            Atras{.destino = "E203MINAS", .reclama = true},
+            Atras{.destino = "E203MINAS"},
         }};
 }

@@ -136,6 +136,6 @@ ESCENA(E205MINAD) {
                      .reclamaRechazo = true},
             Recoger{.sobre = "escalera", .bandera = "escalerat", .item = item::escalera, .mensaje = "C", .reclama = true,
                     .cuando = transparente("oscuridad")},
-            Atras{.destino = "E203MINAS", .reclama = true},
+            Atras{.destino = "E203MINAS"},
         }};
 }

@@ -39,6 +39,6 @@ ESCENA(E206ARBOL) {
                  .alTocar = {MostrarBanda{"A"}}},
             Zona{.nombre = "puente", .zona = esquina(0, 0, 182, 228), .alTocar = {Ir{"E212PUENTE"}}},
             Zona{.nombre = "cascada", .zona = esquina(326, 52, 155, 204), .alTocar = {Ir{"E207CASCADA"}}},
-            Atras{.destino = "E201HUBMINA", .reclama = true},
+            Atras{.destino = "E201HUBMINA"},
         }};
 }

@@ -90,6 +90,6 @@ ESCENA(E207CASCADA) {
             Zona{.nombre = "caida", .zona = esquina(319, 48, 161, 225),
                  .alTocar = {Si{es("orbeazulc", 1), {Ir{"E210GRUTA"}}, {Si{es("orbeazulc", 0), {MostrarBanda{"A"}}}}}}},
             Zona{.nombre = "carro", .zona = esquina(30, 145, 184, 118), .alTocar = {Ir{"E208CARRITO"}}},
-            Atras{.destino = "E206ARBOL", .reclama = true, .antes = {Parar{kCanalCascada}}},
+            Atras{.destino = "E206ARBOL", .antes = {Parar{kCanalCascada}}},
         }};
 }

@@ -32,6 +32,6 @@ ESCENA(E208CARRITO) {
                                              Vaiven{"manivela", eng::Prop::yScale, {-1}, 200}}},
                                Fundir{"carrito", 1, 500, 500}, Fundir{"cartucho", 1, 500, 500}, OcultarBanda{"A"}},
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = "E207CASCADA", .reclama = true},
+            Atras{.destino = "E207CASCADA"},
         }};
 }

@@ -29,6 +29,6 @@ ESCENA(E209BELEFANTE) {
                                Sacudida{.d = 25, .veces = 11}, Esperar{2000, {Ir{"E209ELEFANTE"}}}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = "E209ELEFANTE", .reclama = true},
+            Atras{.destino = "E209ELEFANTE"},
         }};
 }

@@ -71,6 +71,6 @@ ESCENA(E209ELEFANTE) {
                     .reclama = true},
             Zona{.nombre = "cabeza", .zona = esquina(132, 40, 191, 160), .vivo = es("orbeazulc", 0),
                  .alTocar = {Ir{"E209BELEFANTE"}}},
-            Atras{.destino = "E207CASCADA", .reclama = true},
+            Atras{.destino = "E207CASCADA"},
         }};
 }

@@ -71,6 +71,6 @@ ESCENA(E210GRUTA) {
                                OcultarBanda{"A"}, Vivo{"suelo", false}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{es("anclac", 1), {Vivo{"suelo", false}}}}},
-            Atras{.destino = "E207CASCADA", .reclama = true},
+            Atras{.destino = "E207CASCADA"},
         }};
 }

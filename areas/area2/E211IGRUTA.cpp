@@ -28,6 +28,6 @@ ESCENA(E211IGRUTA) {
                      .rechazo = {Sonido{"Audio/CajaCerrada.wav"}, MostrarBanda{"A"}},
                      .otras = {{.items = {item::llavePequena}, .pasos = {MostrarBanda{"C"}}}}},
             AlEntrar{{Si{no(es("cofrega", 0)), {Vivo{"cofre", false}}}}},
-            Atras{.destino = "E210GRUTA", .reclama = true},
+            Atras{.destino = "E210GRUTA"},
         }};
 }

@@ -31,6 +31,6 @@ ESCENA(E212PUENTE) {
             // Over the gate: once the way is open a touch here goes across, and no longer rattles the rising gate.
             Zona{.nombre = "aldea", .zona = esquina(0, 0, 267, 200), .vivo = puesta, .alTocar = {Ir{"E213ALDEA"}},
                  .reclama = true},
-            Atras{.destino = "E206ARBOL", .reclama = true},
+            Atras{.destino = "E206ARBOL"},
         }};
 }

@@ -17,6 +17,6 @@ ESCENA(E213ALDEA) {
                  .alTocar = {Ir{.destino = "E214PIEDRA", .limpiar = false}}},
             Zona{.nombre = "palafito", .zona = esquina(271, 47, 209, 209),
                  .alTocar = {Ir{.destino = "E217CHOSAD", .limpiar = false}}},
-            Atras{.destino = "E212PUENTE", .reclama = true},
+            Atras{.destino = "E212PUENTE"},
         }};
 }

@@ -30,6 +30,6 @@ ESCENA(E214PIEDRA) {
                                Vivo{"piedra", false}, OcultarBanda{"A"}, Lanzar{"EHUMO"}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("acidov", 0)), {Vivo{"piedra", false}}}}},
-            Atras{.destino = "E213ALDEA", .reclama = true},
+            Atras{.destino = "E213ALDEA"},
         }};
 }

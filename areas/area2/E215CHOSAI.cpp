@@ -14,6 +14,6 @@ ESCENA(E215CHOSAI) {
             Hojas{},
             Nota{.nombre = "papel", .zona = centro(145, 292, 87, 50), .pop = "POP02"},
             Zona{.nombre = "puerta", .zona = esquina(224, 58, 172, 204), .alTocar = {Ir{"E216ICHOSAI"}}},
-            Atras{.destino = "E213ALDEA", .reclama = true},
+            Atras{.destino = "E213ALDEA"},
         }};
 }

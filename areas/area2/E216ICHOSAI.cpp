@@ -81,6 +81,6 @@ ESCENA(E216ICHOSAI) {
             Recoger{.imagen = {.nombre = "tile", .archivo = "Graficos/e216tile.png", .w = 68, .h = 60, .x = 381.25,
                                .y = 256.5},
                     .bandera = "tilet", .item = item::baldosa, .reclama = true},
-            Atras{.destino = "E215CHOSAI", .reclama = true},
+            Atras{.destino = "E215CHOSAI"},
         }};
 }

@@ -23,6 +23,6 @@ ESCENA(E217CHOSAD) {
                                Vivo{"entrar"}},
                      .rechazo = {Sonido{"Audio/ArmarioCerrado.wav"}, MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("escalerac", 0)), {Vivo{"apoyar", false}}}}},
-            Atras{.destino = "E213ALDEA", .reclama = true},
+            Atras{.destino = "E213ALDEA"},
         }};
 }

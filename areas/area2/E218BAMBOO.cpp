@@ -94,6 +94,6 @@ ESCENA(E218BAMBOO) {
             Imagen{.nombre = "travesano", .archivo = "Graficos/e211cmadera.png", .w = 444, .h = 127, .x = 233.25,
                    .y = 289.12},
             Codigo{[cerradura](Escena& e) { armar(e, cerradura); }},
-            Atras{.destino = "E218PUERTA", .reclama = true},
+            Atras{.destino = "E218PUERTA"},
         }};
 }

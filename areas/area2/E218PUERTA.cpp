@@ -8,6 +8,6 @@ ESCENA(E218PUERTA) {
     return {
         .bloques = {
             Zona{.nombre = "cerradura", .zona = esquina(148, 98, 160, 115), .alTocar = {Ir{"E218BAMBOO"}}},
-            Atras{.destino = "E217CHOSAD", .reclama = true},
+            Atras{.destino = "E217CHOSAD"},
         }};
 }

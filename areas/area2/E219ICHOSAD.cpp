@@ -20,6 +20,6 @@ ESCENA(E219ICHOSAD) {
             Zona{.nombre = "tomarFlecha", .sobre = "flecha", .alTocar = tomar, .reclama = true},
             Zona{.nombre = "encima", .zona = centro(374, 167, 100, 100), .vivo = es("flechat", 0), .alTocar = tomar,
                  .reclama = true},
-            Atras{.destino = "E217CHOSAD", .reclama = true},
+            Atras{.destino = "E217CHOSAD"},
         }};
 }

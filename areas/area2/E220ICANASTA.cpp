@@ -12,6 +12,6 @@ ESCENA(E220ICANASTA) {
                                .y = 156.12},
                     .bandera = "jarrat", .item = item::sustanciaVerde, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t220a"},
-            Atras{.destino = "E219ICHOSAD", .reclama = true},
+            Atras{.destino = "E219ICHOSAD"},
         }};
 }

@@ -19,6 +19,6 @@ ESCENA(E220PISTA) {
             // The picture itself takes the touch, once the band has faded out.
             Zona{.nombre = "dibujo", .sobre = "fondo",
                  .alTocar = {Si{apagada("A"), {Pista{"pista06"}, MostrarBanda{"A"}}}}},
-            Atras{.destino = "E219ICHOSAD", .reclama = true},
+            Atras{.destino = "E219ICHOSAD"},
         }};
 }

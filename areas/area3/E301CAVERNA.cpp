@@ -64,6 +64,6 @@ ESCENA(E301CAVERNA) {
             Zona{.nombre = "chosa", .zona = esquina(0, 42, 117, 158), .alTocar = enBalsa("E302CHOSA")},
             Zona{.nombre = "templos", .zona = esquina(150, 40, 160, 160), .alTocar = enBalsa("E304ETEMPLOS")},
             Zona{.nombre = "hub", .zona = esquina(375, 42, 105, 160), .alTocar = enBalsa("E309HUBAGUA")},
-            Atras{.destino = "E118BALSA", .reclama = true, .antes = {Parar{kCanalGotas}}},
+            Atras{.destino = "E118BALSA", .antes = {Parar{kCanalGotas}}},
         }};
 }

@@ -67,6 +67,6 @@ ESCENA(E302BOTE) {
             Zona{.nombre = "casco", .zona = esquina(150, 80, 200, 150), .vivo = es("boteh", 0),
                  .alTocar = {Si{es("tablaq", 1) && es("boteh", 0),
                                 {Si{conItem(item::sacacorchos), destapar(), {MostrarBanda{"B"}}}}}}},
-            Atras{.destino = "E302CHOSA", .reclama = true},
+            Atras{.destino = "E302CHOSA"},
         }};
 }

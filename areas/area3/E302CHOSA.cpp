@@ -67,6 +67,6 @@ ESCENA(E302CHOSA) {
             Zona{.nombre = "chosa", .zona = esquina(160, 40, 239, 160), .alTocar = {Ir{"E303ICHOSA"}}},
             Zona{.nombre = "bote.lugar", .zona = esquina(0, 67, 135, 135),
                  .alTocar = {Si{es("boteh", 1), {Ir{"E501ENTRADA"}}, {Si{es("boteh", 0), {Ir{"E302BOTE"}}}}}}},
-            Atras{.destino = "E301CAVERNA", .reclama = true},
+            Atras{.destino = "E301CAVERNA"},
         }};
 }

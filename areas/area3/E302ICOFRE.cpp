@@ -16,6 +16,6 @@ ESCENA(E302ICOFRE) {
                                .x = 299, .y = 164.37, .rotacion = -60, .escalaX = 1.1f, .escalaY = 1.1f},
                     .bandera = "encendedort", .item = item::encendedor, .mensaje = "A", .fundido = 100},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E303ICHOSA", .reclama = true},
+            Atras{.destino = "E303ICHOSA"},
         }};
 }

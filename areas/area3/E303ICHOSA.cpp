@@ -20,6 +20,6 @@ ESCENA(E303ICHOSA) {
             Banda{.nombre = "A", .clave = "t303a", .color = kBlanco},
             Zona{.nombre = "cofre", .zona = esquina(179, 102, 194, 160),
                  .alTocar = {Si{es("cofreca", 1), {Ir{"E302ICOFRE"}}, {Si{es("cofreca", 0), {Ir{"E304CERROJO"}}}}}}},
-            Atras{.destino = "E302CHOSA", .reclama = true},
+            Atras{.destino = "E302CHOSA"},
         }};
 }

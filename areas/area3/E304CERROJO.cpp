@@ -64,6 +64,6 @@ ESCENA(E304CERROJO) {
                                Vivo{"hueco", false}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("tilec", 0)), {Vivo{"hueco", false}}}}},
-            Atras{.destino = "E303ICHOSA", .reclama = true},
+            Atras{.destino = "E303ICHOSA"},
         }};
 }

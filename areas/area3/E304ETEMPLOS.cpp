@@ -86,7 +86,7 @@ ESCENA(E304ETEMPLOS) {
             Zona{.nombre = "agua.nota", .zona = esquina(59, 40, 106, 160), .alTocar = {MostrarBanda{"A"}}},
             Zona{.nombre = "signos", .zona = esquina(320, 110, 70, 80),
                  .alTocar = {Si{no(bandaMostrada("B")), {Pista{"pista03"}, MostrarBanda{"B"}}}}},
-            Atras{.destino = "E301CAVERNA", .reclama = true, .antes = {Parar{kCanalAgua}}},
+            Atras{.destino = "E301CAVERNA", .antes = {Parar{kCanalAgua}}},
             AlEntrar{{Si{kSeco || kDrenando, secar()}}},
             // The drain: the water and the raft sink, and the game goes on in the pump hall.
             Corte{.resuelto = "tuberiadr", .animada = "animarad",

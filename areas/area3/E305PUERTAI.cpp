@@ -25,6 +25,6 @@ ESCENA(E305PUERTAI) {
             Banda{.nombre = "A", .clave = "t305a"},
             Banda{.nombre = "B", .clave = "t305b"},
             Banda{.nombre = "C", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E304ETEMPLOS", .reclama = true},
+            Atras{.destino = "E304ETEMPLOS"},
         }};
 }

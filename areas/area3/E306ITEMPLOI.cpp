@@ -11,6 +11,6 @@ ESCENA(E306ITEMPLOI) {
             AlEntrar{{Pista{"pista09"}}},
             Banda{.nombre = "A", .clave = "t306a"},
             Zona{.nombre = "muro", .zona = esquina(63, 52, 354, 204), .alTocar = {MostrarBanda{"A"}}},
-            Atras{.destino = "E305PUERTAI", .reclama = true},
+            Atras{.destino = "E305PUERTAI"},
         }};
 }

@@ -30,6 +30,6 @@ ESCENA(E307PUERTAD) {
                  .alTocar = {Ir{"E308ITEMPLOD"}}},
             Banda{.nombre = "A", .clave = "t307a", .ocultaOtras = false},
             Banda{.nombre = "B", .clave = "t102a", .color = kBlanco, .ocultaOtras = false},
-            Atras{.destino = "E304ETEMPLOS", .reclama = true},
+            Atras{.destino = "E304ETEMPLOS"},
         }};
 }

@@ -13,6 +13,6 @@ ESCENA(E308ITEMPLOD) {
                                .y = 232.62, .rotacion = 98},
                     .bandera = "cascot", .item = item::casco, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E307PUERTAD", .reclama = true},
+            Atras{.destino = "E307PUERTAD"},
         }};
 }

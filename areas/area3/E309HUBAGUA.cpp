@@ -22,6 +22,6 @@ ESCENA(E309HUBAGUA) {
             Zona{.nombre = "pantano", .zona = esquina(310, 76, 170, 186),
                  .alTocar = {Sonido{"Audio/balsa.wav"}, Parar{kCanalAgua}, Ir{"E313PANTANO"}}},
             // Over the grotto's area: a touch on it goes back alone.
-            Atras{.destino = "E301CAVERNA", .reclama = true, .antes = {Parar{kCanalAgua}}},
+            Atras{.destino = "E301CAVERNA", .antes = {Parar{kCanalAgua}}},
         }};
 }

@@ -23,6 +23,6 @@ ESCENA(E310GRUTA) {
                  .alTocar = {Ir{"E311IGRUTA"}}},
             Zona{.nombre = "fuente", .zona = esquina(262, 0, 219, 255), .alTocar = {Ir{"E312FUENTE"}}},
             Nota{.nombre = "papel", .zona = centro(266, 305, 90, 50), .pop = "POP04"},
-            Atras{.destino = "E309HUBAGUA", .reclama = true},
+            Atras{.destino = "E309HUBAGUA"},
         }};
 }

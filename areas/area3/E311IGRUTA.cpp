@@ -128,6 +128,6 @@ ESCENA(E311IGRUTA) {
                     .bandera = "mallett", .item = item::mazo, .reclama = true},
             Banda{.nombre = "A", .clave = "t311a"},
             Banda{.nombre = "B", .clave = "t311b", .color = kBlanco},
-            Atras{.destino = "E310GRUTA", .reclama = true},
+            Atras{.destino = "E310GRUTA"},
         }};
 }

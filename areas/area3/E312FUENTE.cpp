@@ -32,6 +32,6 @@ ESCENA(E312FUENTE) {
             Ambiente{"Audio/SonidoEstanque.wav", kCanalEstanque},
             Banda{.nombre = "A", .clave = "t312a"},
             Zona{.nombre = "pintura", .zona = esquina(-10, 90, 150, 130), .alTocar = {Ir{"E312PINTURA"}}},
-            Atras{.destino = "E310GRUTA", .reclama = true, .antes = {Parar{kCanalEstanque}}},
+            Atras{.destino = "E310GRUTA", .antes = {Parar{kCanalEstanque}}},
         }};
 }

@@ -14,6 +14,6 @@ ESCENA(E312PINTURA) {
             Banda{.nombre = "A", .clave = "t312b"},
             Zona{.nombre = "pintura", .sobre = "fondo",
                  .alTocar = {Si{no(bandaMostrada("A")), {Pista{"pista01"}, MostrarBanda{"A"}}}}},
-            Atras{.destino = "E312FUENTE", .reclama = true},
+            Atras{.destino = "E312FUENTE"},
         }};
 }

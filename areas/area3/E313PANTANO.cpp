@@ -19,6 +19,6 @@ ESCENA(E313PANTANO) {
             Zona{.nombre = "piedra", .zona = esquina(160, 40, 160, 160), .alTocar = {Ir{"E313PIEDRA"}}},
             Zona{.nombre = "remolino", .zona = esquina(321, 0, 160, 165),
                  .alTocar = {Sonido{"Audio/balsa.wav"}, Ir{"E316REMOLINO"}}},
-            Atras{.destino = "E309HUBAGUA", .reclama = true},
+            Atras{.destino = "E309HUBAGUA"},
         }};
 }

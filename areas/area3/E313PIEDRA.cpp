@@ -51,6 +51,6 @@ ESCENA(E313PIEDRA) {
                      .exito = {Vivo{"hueco", false}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"cobre", 1, 200}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("cobrec", 0)), {Vivo{"hueco", false}}}}},
-            Atras{.destino = "E313PANTANO", .reclama = true},
+            Atras{.destino = "E313PANTANO"},
         }};
 }

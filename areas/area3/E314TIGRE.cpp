@@ -35,6 +35,6 @@ ESCENA(E314TIGRE) {
             Banda{.nombre = "B", .clave = "t102a", .color = kBlanco, .ocultaOtras = false},
             Zona{.nombre = "estatua", .zona = esquina(88, 5, 280, 100),
                  .alTocar = {Parar{kCanalAgua}, Ir{"E315PTIGRE"}}},
-            Atras{.destino = "E313PANTANO", .reclama = true, .antes = {Parar{kCanalAgua}}},
+            Atras{.destino = "E313PANTANO", .antes = {Parar{kCanalAgua}}},
         }};
 }

@@ -28,6 +28,6 @@ ESCENA(E315PTIGRE) {
                                Esperar{2300, {Parar{kCanalEstanque}, Ir{"E314TIGRE"}}}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("orbenaranjac", 0)), {Vivo{"zocalo", false}}}}},
-            Atras{.destino = "E314TIGRE", .reclama = true, .antes = {Parar{kCanalEstanque}}},
+            Atras{.destino = "E314TIGRE", .antes = {Parar{kCanalEstanque}}},
         }};
 }

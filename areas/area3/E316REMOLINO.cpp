@@ -80,6 +80,6 @@ ESCENA(E316REMOLINO) {
             Zona{.nombre = "zambullida", .zona = centro(170, 130, 380, 110), .vivo = es("remolinoa", 1),
                  .alTocar = {Parar{kCanalEstanque}, Sonido{"Audio/clavado.wav"}, Ir{"E317TSUMERGIDO"}},
                  .reclama = true},
-            Atras{.destino = "E313PANTANO", .reclama = true, .antes = {Parar{kCanalEstanque}}},
+            Atras{.destino = "E313PANTANO", .antes = {Parar{kCanalEstanque}}},
         }};
 }

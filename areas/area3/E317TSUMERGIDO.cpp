@@ -19,6 +19,6 @@ ESCENA(E317TSUMERGIDO) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "puerta", .zona = esquina(280, 95, 180, 190),
                  .alTocar = {Si{es("paguar", 1), {Ir{"E319ITEMPLO"}}, {Ir{"E318PUZZLE"}}}}},
-            Atras{.destino = "E316REMOLINO", .reclama = true},
+            Atras{.destino = "E316REMOLINO"},
         }};
 }

@@ -129,7 +129,7 @@ ESCENA(E318PUZZLE) {
                    .ref = eng::RefPoint::topLeft},
             Zona{.nombre = "saltar.toque", .sobre = "saltar",
                  .alTocar = {Sonido{kSonidoItem}, Fijar{"paguar"}, sinAire, Ir{"E317TSUMERGIDO"}}, .reclama = true},
-            Atras{.destino = "E317TSUMERGIDO", .reclama = true, .antes = {sinAire}},
+            Atras{.destino = "E317TSUMERGIDO", .antes = {sinAire}},
             Codigo{[puerta](Escena& e) { respirar(e, puerta); }},
         }};
 }

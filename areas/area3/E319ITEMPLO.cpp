@@ -47,6 +47,6 @@ ESCENA(E319ITEMPLO) {
                                OcultarBanda{"A"}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("piedragc", 0)), {Vivo{"trampa", false}}}}},
-            Atras{.destino = "E317TSUMERGIDO", .reclama = true},
+            Atras{.destino = "E317TSUMERGIDO"},
         }};
 }

@@ -26,6 +26,6 @@ ESCENA(E320ALTAR) {
             // Over the grate, from the cut on.
             Zona{.nombre = "paso", .zona = esquina(102, 92, 277, 205), .vivo = es("cofresa", 1),
                  .alTocar = {Ir{"E321ICOFRE"}}},
-            Atras{.destino = "E319ITEMPLO", .reclama = true},
+            Atras{.destino = "E319ITEMPLO"},
         }};
 }

@@ -18,6 +18,6 @@ ESCENA(E321ICOFRE) {
                                .y = 161.12},
                     .bandera = "lunat", .item = item::luna, .mensaje = "A", .fundido = 100},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E320ALTAR", .reclama = true},
+            Atras{.destino = "E320ALTAR"},
         }};
 }

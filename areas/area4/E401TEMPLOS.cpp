@@ -12,6 +12,6 @@ ESCENA(E401TEMPLOS) {
             Zona{.nombre = "hub", .zona = esquina(0, 24, 117, 238), .alTocar = {Ir{"E407HUBT"}}},
             Zona{.nombre = "templos", .zona = esquina(351, 53, 130, 240), .alTocar = {Ir{"E402TDERECHA"}}},
             // Over the way to the hub: a touch on it goes back alone.
-            Atras{.destino = "E119ETEMPLOS", .reclama = true},
+            Atras{.destino = "E119ETEMPLOS"},
         }};
 }

@@ -40,6 +40,6 @@ ESCENA(E402TDERECHA) {
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {Respuesta{{1}, {MostrarBanda{"B"}}}}},
-            Atras{.destino = "E401TEMPLOS", .reclama = true},
+            Atras{.destino = "E401TEMPLOS"},
         }};
 }

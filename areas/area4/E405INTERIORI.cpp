@@ -121,6 +121,6 @@ ESCENA(E405INTERIORI) {
             Codigo{[a](Escena& e) {
                 e.alTocar("ranuraExterior", [&e, a](eng::TouchEvent& t) { return tocar(e, *a, t); });
             }},
-            Atras{.destino = "E402TDERECHA", .reclama = true},
+            Atras{.destino = "E402TDERECHA"},
         }};
 }

@@ -92,6 +92,6 @@ ESCENA(E406INTERIORD) {
     d.bloques.push_back(Imagen{.nombre = "tapa", .archivo = "Graficos/e406tapa.jpg", .w = 56, .h = 68, .x = 241.5,
                                .y = 154, .mostrar = nunca()});
     d.bloques.push_back(Banda{.nombre = "A", .clave = "t102a", .color = kBlanco});
-    d.bloques.push_back(Atras{.destino = "E402TDERECHA", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E402TDERECHA"});
     return d;
 }

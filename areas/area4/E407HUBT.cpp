@@ -45,6 +45,6 @@ ESCENA(E407HUBT) {
             Zona{.nombre = "centro", .zona = esquina(172, 40, 172, 255), .alTocar = {Ir{"E412PCENTRO"}}},
             Zona{.nombre = "derecha", .zona = esquina(344, 40, 137, 255), .alTocar = {Ir{"E408PARBOL"}}},
             // Over the left way: a touch on it goes back alone.
-            Atras{.destino = "E401TEMPLOS", .reclama = true},
+            Atras{.destino = "E401TEMPLOS"},
         }};
 }

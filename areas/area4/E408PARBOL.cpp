@@ -11,6 +11,6 @@ ESCENA(E408PARBOL) {
                    .y = 214, .mostrar = es("pmabierta", 1)},
             Zona{.nombre = "puerta", .zona = esquina(139, 116, 138, 199),
                  .alTocar = {Si{es("pmabierta", 1), {Ir{"E410GRADAS"}}, {Si{es("pmabierta", 0), {Ir{"E409CODIGO"}}}}}}},
-            Atras{.destino = "E407HUBT", .reclama = true},
+            Atras{.destino = "E407HUBT"},
         }};
 }

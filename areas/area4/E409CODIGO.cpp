@@ -58,6 +58,6 @@ ESCENA(E409CODIGO) {
         d.bloques.push_back(Zona{.nombre = nombreBoton(i), .zona = centro(x, y, 82, 83),
                                  .alTocar = {Hacer{[p, i](Escena& e) { pulsar(e, *p, i); }}}});
     }
-    d.bloques.push_back(Atras{.destino = "E408PARBOL", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E408PARBOL"});
     return d;
 }

@@ -35,6 +35,6 @@ ESCENA(E410GRADAS) {
                      .uso = Uso::guarda,
                      .rechazo = {MostrarBanda{"A"}}},
             Zona{.nombre = "escaleras", .zona = esquina(101, 13, 205, 261), .alTocar = {Ir{"E411MIRADOR"}}},
-            Atras{.destino = "E408PARBOL", .reclama = true},
+            Atras{.destino = "E408PARBOL"},
         }};
 }

@@ -77,6 +77,6 @@ ESCENA(E411MIRADOR) {
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"telescopio", 1, 500},
                                OcultarBanda{"A"}},
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = "E410GRADAS", .reclama = true},
+            Atras{.destino = "E410GRADAS"},
         }};
 }

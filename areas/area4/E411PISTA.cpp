@@ -65,6 +65,6 @@ ESCENA(E411PISTA) {
             pista("pista11", 380, 0),
             pista("pista12", 250, 210),
             // It takes every touch that begins on it, wherever the lens stands.
-            Atras{.destino = "E411MIRADOR", .reclama = true},
+            Atras{.destino = "E411MIRADOR"},
         }};
 }

@@ -8,6 +8,6 @@ ESCENA(E412PCENTRO) {
     return {
         .bloques = {
             Zona{.nombre = "hub", .zona = esquina(170, 90, 150, 200), .alTocar = {Ir{"E413HUB2"}}},
-            Atras{.destino = "E407HUBT", .reclama = true},
+            Atras{.destino = "E407HUBT"},
         }};
 }

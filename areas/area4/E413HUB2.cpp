@@ -11,6 +11,6 @@ ESCENA(E413HUB2) {
             Zona{.nombre = "patioB", .zona = esquina(180, 0, 153, 226), .alTocar = {Ir{"E416PATIOB"}}},
             Zona{.nombre = "patioA", .zona = esquina(333, 40, 120, 216), .alTocar = {Ir{"E414PATIOA"}}},
             // Over the edge of the way to the chamber: a touch on it goes back alone.
-            Atras{.destino = "E412PCENTRO", .reclama = true},
+            Atras{.destino = "E412PCENTRO"},
         }};
 }

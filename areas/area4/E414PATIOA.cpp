@@ -14,6 +14,6 @@ ESCENA(E414PATIOA) {
                  .alTocar = {Ir{"E414PUZZLE"}}},
             Zona{.nombre = "pasaje", .zona = esquina(277, 80, 140, 202), .alTocar = {Ir{"E415IPATIOA"}}},
             // Over the edge of the slab: a touch on it goes back alone.
-            Atras{.destino = "E413HUB2", .reclama = true},
+            Atras{.destino = "E413HUB2"},
         }};
 }

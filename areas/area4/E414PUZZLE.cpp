@@ -141,7 +141,7 @@ ESCENA(E414PUZZLE) {
             Imagen{.nombre = "saltar", .archivo = "Graficos/Bsaltar.png", .w = 58, .h = 58, .x = 417, .y = 18,
                    .ref = eng::RefPoint::topLeft},
             Zona{.nombre = "saltarTablero", .sobre = "saltar", .alTocar = saltar},
-            Atras{.destino = "E414PATIOA", .reclama = true},
+            Atras{.destino = "E414PATIOA"},
             AlEntrar{{Si{es("slider", 1), {Hacer{[](Escena& e) { levantarAnillo(e); }}}}}},
         }};
 }

@@ -162,7 +162,7 @@ ESCENA(E415IPATIOA) {
                                Fundir{"mapaGrande", 1, 200}, Fundir{"mapaGrande", 0, 500, 2000},
                                Fundir{"mapaChico", 1, 500, 2500}},
                      .reclama = true},
-            Atras{.destino = "E414PATIOA", .reclama = true},
+            Atras{.destino = "E414PATIOA"},
         });
     return d;
 }

@@ -15,6 +15,6 @@ ESCENA(E416PATIOB) {
                  .alTocar = {Si{es("ppabierta", 1), {Ir{"E418ITEMPLO"}}, {Si{es("ppabierta", 0), {Ir{"E417PPUERTA"}}}}}}},
             Nota{.nombre = "papel", .zona = centro(355, 290, 90, 50), .pop = "POP05"},
             // Wholly inside the door's area: a touch on it goes back alone.
-            Atras{.destino = "E413HUB2", .reclama = true},
+            Atras{.destino = "E413HUB2"},
         }};
 }

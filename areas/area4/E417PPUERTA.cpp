@@ -61,6 +61,6 @@ ESCENA(E417PPUERTA) {
         d.bloques.push_back(Zona{.nombre = nombreFlor(i) + ".girar", .sobre = nombreFlor(i),
                                  .alTocar = {Hacer{[r, i](Escena& e) { girar(e, r, i); }}}});
     }
-    d.bloques.push_back(Atras{.destino = "E416PATIOB", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E416PATIOB"});
     return d;
 }

@@ -30,6 +30,6 @@ ESCENA(E418ITEMPLO) {
                  .alTocar = {Ir{"E421TOTEM"}}, .reclama = true},
             Zona{.nombre = "derecha", .zona = esquina(371, 40, 109, 222),
                  .alTocar = {Ir{.destino = "E420CAMPANAD", .efecto = eng::Effect::moveFromRight}}},
-            Atras{.destino = "E416PATIOB", .reclama = true, .x = 240, .y = 240, .ref = eng::RefPoint::topCenter},
+            Atras{.destino = "E416PATIOB", .x = 240, .y = 240, .ref = eng::RefPoint::topCenter},
         }};
 }

@@ -70,6 +70,6 @@ ESCENA(E421TOTEM) {
                 }
                 v->oscilar = e.pantalla().onFrame([&e, v](double) { backAndForth(e, *v); });
             }},
-            Atras{.destino = "E418ITEMPLO", .reclama = true, .antes = {parar}},
+            Atras{.destino = "E418ITEMPLO", .antes = {parar}},
         }};
 }

@@ -22,6 +22,6 @@ ESCENA(E422CAMARA) {
             // It leads on during the rise too.
             Zona{.nombre = "mancha", .zona = esquina(182, 110, 124, 100),
                  .alTocar = {Si{es("pazulr", 1), {Ir{"E422DIENTES"}}, {Si{es("pazulr", 0), {Ir{"E422PISTA"}}}}}}},
-            Atras{.destino = "E413HUB2", .reclama = true},
+            Atras{.destino = "E413HUB2"},
         }};
 }

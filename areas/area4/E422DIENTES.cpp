@@ -134,6 +134,6 @@ ESCENA(E422DIENTES) {
             e.alTocar(arriba(i), [&e, m, i](eng::TouchEvent& t) { return onTouchPiece(e, m, i, t); });
     }});
     d.bloques.push_back(Banda{.nombre = "A", .clave = "t422b"});
-    d.bloques.push_back(Atras{.destino = "E422CAMARA", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E422CAMARA"});
     return d;
 }

@@ -91,6 +91,6 @@ ESCENA(E422PISTA) {
                                  .uso = Uso::guarda,
                                  .rechazo = {MostrarBanda{"A"}},
                                  .reclama = true});
-    d.bloques.push_back(Atras{.destino = "E422CAMARA", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E422CAMARA"});
     return d;
 }

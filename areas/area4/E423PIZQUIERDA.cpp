@@ -10,6 +10,6 @@ ESCENA(E423PIZQUIERDA) {
         .fondo = "Graficos/E423IZQUIERDA.jpg",
         .bloques = {
             Zona{.nombre = "patio", .zona = esquina(198, 91, 107, 211), .alTocar = {Ir{"E424PATIOC"}}},
-            Atras{.destino = "E407HUBT", .reclama = true},
+            Atras{.destino = "E407HUBT"},
         }};
 }

@@ -9,6 +9,6 @@ ESCENA(E424PATIOC) {
         .bloques = {
             Zona{.nombre = "ruinas", .zona = esquina(59, 12, 131, 188), .alTocar = {Ir{"E425RUINAS"}}},
             Zona{.nombre = "camara", .zona = esquina(362, 12, 115, 188), .alTocar = {Ir{"E426CAMARAI"}}},
-            Atras{.destino = "E423PIZQUIERDA", .reclama = true},
+            Atras{.destino = "E423PIZQUIERDA"},
         }};
 }

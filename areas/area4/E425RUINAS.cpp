@@ -12,6 +12,6 @@ ESCENA(E425RUINAS) {
                                .x = 175.62, .y = 230.25},
                     .bandera = "piedralt", .item = item::rocaPlana, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t425a", .color = kBlanco},
-            Atras{.destino = "E424PATIOC", .reclama = true},
+            Atras{.destino = "E424PATIOC"},
         }};
 }

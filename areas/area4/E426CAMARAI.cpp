@@ -28,6 +28,6 @@ ESCENA(E426CAMARAI) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "pared", .zona = esquina(188, 40, 244, 191), .vivo = es("gemasr", 0),
                  .alTocar = {Ir{"E427GEMAS"}}},
-            Atras{.destino = "E424PATIOC", .reclama = true},
+            Atras{.destino = "E424PATIOC"},
         }};
 }

@@ -81,6 +81,6 @@ ESCENA(E427GEMAS) {
         for (const auto& gema : kGemas)
             e.alTocar(gema.nombre, [&e, g, n = gema.nombre](eng::TouchEvent& t) { return escalon(e, g, n, t); });
     }});
-    d.bloques.push_back(Atras{.destino = "E426CAMARAI", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E426CAMARAI"});
     return d;
 }

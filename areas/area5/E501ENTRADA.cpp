@@ -16,6 +16,6 @@ ESCENA(E501ENTRADA) {
                 Zona{.nombre = "izquierda", .zona = esquina(11, 0, 145, 200), .alTocar = {Ir{"E519IZQUIERDA"}}},
                 Zona{.nombre = "corredor", .zona = esquina(155, 0, 188, 241), .alTocar = {Ir{"E502CORREDOR"}}},
                 Zona{.nombre = "derecha", .zona = esquina(343, 0, 134, 200), .alTocar = {Ir{"E523DERECHA"}}},
-                Atras{.destino = "E302CHOSA", .reclama = true},
+                Atras{.destino = "E302CHOSA"},
             }};
 }

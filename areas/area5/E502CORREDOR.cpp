@@ -13,6 +13,6 @@ ESCENA(E502CORREDOR) {
                      .alTocar = {Ir{"E503CERROJO"}}},
                 Zona{.nombre = "patio", .zona = esquina(164, 66, 160, 234), .vivo = es("pgabierta", 1),
                      .alTocar = {Ir{"E504PATIOA"}}},
-                Atras{.destino = "E501ENTRADA", .reclama = true},
+                Atras{.destino = "E501ENTRADA"},
             }};
 }

@@ -78,6 +78,6 @@ ESCENA(E503CERROJO) {
                                  .exito = {Sonido{kSonidoItem}, Fundir{lente(0), 1, 500}, Fundir{lente(1), 1, 500},
                                            Fundir{lente(2), 1, 500}},
                                  .uso = Uso::guarda, .reclama = true});
-    d.bloques.push_back(Atras{.destino = "E502CORREDOR", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E502CORREDOR"});
     return d;
 }

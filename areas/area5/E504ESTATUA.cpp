@@ -27,6 +27,6 @@ ESCENA(E504ESTATUA) {
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {{.items = {item::cuchillo}, .pasos = {MostrarBanda{"B"}}}}},
-            Atras{.destino = "E504PATIOA", .reclama = true},
+            Atras{.destino = "E504PATIOA"},
         }};
 }

@@ -15,6 +15,6 @@ ESCENA(E504PATIOA) {
                        .y = 136.62, .mostrar = no(es("gemadt", 1))},
                 Zona{.nombre = "puertas", .zona = esquina(171, 40, 128, 216), .alTocar = {Ir{"E505PUERTAS"}}},
                 Zona{.nombre = "estatua", .zona = esquina(300, 40, 100, 216), .alTocar = {Ir{"E504ESTATUA"}}},
-                Atras{.destino = "E502CORREDOR", .reclama = true},
+                Atras{.destino = "E502CORREDOR"},
             }};
 }

@@ -34,6 +34,6 @@ ESCENA(E505PUERTAS) {
             Zona{.nombre = "esfinge", .zona = esquina(190, 40, 100, 160), .alTocar = {Ir{"E506ESFINGE"}}},
             Zona{.nombre = "derecha", .zona = esquina(290, 12, 103, 297), .vivo = derecha,
                  .alTocar = {Ir{"E507DERECHA"}}},
-            Atras{.destino = "E504PATIOA", .reclama = true},
+            Atras{.destino = "E504PATIOA"},
         }};
 }

@@ -46,6 +46,6 @@ ESCENA(E506ESFINGE) {
             Recoger{.sobre = "orbe", .bandera = "orbeverdet", .item = item::orbeVerde, .fundido = 100, .reclama = true},
             AlEntrar{{Si{abierta, {Mover{.objeto = "boca", .y = 216, .ms = 1000},
                                    Si{es("orbeverdet", 0), {Fundir{"orbe", 1, 1000, 1000}}}}}}},
-            Atras{.destino = "E505PUERTAS", .reclama = true},
+            Atras{.destino = "E505PUERTAS"},
         }};
 }

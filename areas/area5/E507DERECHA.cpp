@@ -16,6 +16,6 @@ ESCENA(E507DERECHA) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "bomba", .zona = esquina(309, 63, 97, 239), .alTocar = {Ir{"E508BOMBAD"}}},
             Zona{.nombre = "camara", .zona = esquina(62, 102, 127, 160), .alTocar = {Ir{"E513CAMARAD"}}},
-            Atras{.destino = "E505PUERTAS", .reclama = true},
+            Atras{.destino = "E505PUERTAS"},
         }};
 }

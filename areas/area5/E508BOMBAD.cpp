@@ -26,7 +26,7 @@ ESCENA(E508BOMBAD) {
             Banda{.nombre = "A", .clave = "t508a", .color = kBlanco},
             Zona{.nombre = "tuberias", .zona = esquina(167, 49, 124, 91), .vivo = es("tuberiadr", 0),
                  .alTocar = {Ir{"E509TUBERIAD"}}},
-            Atras{.destino = "E507DERECHA", .reclama = true},
+            Atras{.destino = "E507DERECHA"},
             UnaVez{.cuando = resuelta, .bandera = "aguada",
                    .pasos = {Sonido{kDrenando}, MostrarBanda{"A"}, Mover{.objeto = "agua", .y = kAguaAlta, .ms = 4000}}},
         }};

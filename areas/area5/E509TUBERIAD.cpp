@@ -30,6 +30,6 @@ const Rejilla kRejilla{
 ESCENA(E509TUBERIAD) {
     Definicion d{.fondo = "Graficos/E509TUBERIA.jpg", .sonidos = {kSonidoItem, "Audio/ColocarMetal.wav"},
                  .bloques = tuberias(kRejilla)};
-    d.bloques.push_back(Atras{.destino = "E508BOMBAD", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E508BOMBAD"});
     return d;
 }

@@ -18,6 +18,6 @@ ESCENA(E510IZQUIERDA) {
             Zona{.nombre = "leer", .sobre = "nota", .alTocar = {AbrirNota{"POP06"}}},
             Zona{.nombre = "bomba", .zona = esquina(75, 60, 97, 239), .alTocar = {Ir{"E511BOMBAI"}}},
             Zona{.nombre = "camara", .zona = esquina(295, 110, 127, 160), .alTocar = {Ir{"E515CAMARAI"}}},
-            Atras{.destino = "E505PUERTAS", .reclama = true},
+            Atras{.destino = "E505PUERTAS"},
         }};
 }

@@ -34,7 +34,7 @@ ESCENA(E511BOMBAI) {
             Banda{.nombre = "A", .clave = "t511a", .color = kBlanco},
             Zona{.nombre = "tuberias", .zona = esquina(167, 49, 124, 91), .vivo = es("tuberiair", 0),
                  .alTocar = {Ir{"E512TUBERIAI"}}},
-            Atras{.destino = "E510IZQUIERDA", .reclama = true},
+            Atras{.destino = "E510IZQUIERDA"},
             UnaVez{.cuando = resuelta, .bandera = "aguaia",
                    .pasos = {Sonido{kDrenando}, Mover{.objeto = "agua", .y = kAguaAlta, .ms = 3500},
                              Mover{.objeto = "llave", .y = 250, .ms = 3500}}},

@@ -29,6 +29,6 @@ const Rejilla kRejilla{
 ESCENA(E512TUBERIAI) {
     Definicion d{.fondo = "Graficos/E509TUBERIA.jpg", .sonidos = {kSonidoItem, "Audio/ColocarMetal.wav"},
                  .bloques = tuberias(kRejilla)};
-    d.bloques.push_back(Atras{.destino = "E511BOMBAI", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E511BOMBAI"});
     return d;
 }

@@ -17,6 +17,6 @@ ESCENA(E513CAMARAD) {
                  .alTocar = {Ir{"E514LIBROD"}}},
             Zona{.nombre = "paginas", .zona = esquina(175, 75, 140, 140), .vivo = es("ldabierto", 1),
                  .alTocar = {Ir{"E517LIBRODA"}}},
-            Atras{.destino = "E507DERECHA", .reclama = true},
+            Atras{.destino = "E507DERECHA"},
         }};
 }

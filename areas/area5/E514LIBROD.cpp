@@ -22,6 +22,6 @@ ESCENA(E514LIBROD) {
                      .uso = Uso::enPasos,
                      .rechazo = {Sonido{kCerrado}, MostrarBanda{"A"}},
                      .otras = {{.items = {item::llaveMadera}, .pasos = {MostrarBanda{"C"}}}}},
-            Atras{.destino = "E513CAMARAD", .reclama = true},
+            Atras{.destino = "E513CAMARAD"},
         }};
 }

@@ -19,6 +19,6 @@ ESCENA(E515CAMARAI) {
                  .alTocar = {Ir{"E518COMBINACION"}}},
             Zona{.nombre = "pagina", .zona = esquina(160, 75, 140, 140), .vivo = es("liabierto", 1),
                  .alTocar = {Ir{"E518LIBROIA"}}},
-            Atras{.destino = "E510IZQUIERDA", .reclama = true},
+            Atras{.destino = "E510IZQUIERDA"},
         }};
 }

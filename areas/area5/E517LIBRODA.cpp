@@ -30,6 +30,6 @@ ESCENA(E517LIBRODA) {
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {{.items = {item::lentesRojas}, .pasos = revelar("pista15", "rojo", "azul")}}},
-            Atras{.destino = "E513CAMARAD", .reclama = true},
+            Atras{.destino = "E513CAMARAD"},
         }};
 }

@@ -75,6 +75,6 @@ ESCENA(E518COMBINACION) {
             });
         }});
     }
-    d.bloques.push_back(Atras{.destino = "E515CAMARAI", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E515CAMARAI"});
     return d;
 }

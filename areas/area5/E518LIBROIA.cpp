@@ -9,6 +9,6 @@ ESCENA(E518LIBROIA) {
         .fondo = "Graficos/E514LIBROL.jpg",
         .bloques = {
             AlEntrar{{Pista{"pista13"}}},
-            Atras{.destino = "E515CAMARAI", .reclama = true},
+            Atras{.destino = "E515CAMARAI"},
         }};
 }

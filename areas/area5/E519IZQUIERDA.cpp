@@ -10,6 +10,6 @@ ESCENA(E519IZQUIERDA) {
         .bloques = {
             Zona{.nombre = "templo", .zona = esquina(88, 149, 144, 160), .alTocar = {Ir{"E521TEMPLOI"}}},
             Zona{.nombre = "interior", .zona = esquina(232, 74, 187, 240), .alTocar = {Ir{"E520INTERIORI"}}},
-            Atras{.destino = "E501ENTRADA", .reclama = true},
+            Atras{.destino = "E501ENTRADA"},
         }};
 }

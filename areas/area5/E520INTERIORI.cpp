@@ -23,6 +23,6 @@ ESCENA(E520INTERIORI) {
                                .y = 216.75},
                     .bandera = "mazot", .item = item::maza, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E519IZQUIERDA", .reclama = true},
+            Atras{.destino = "E519IZQUIERDA"},
         }};
 }

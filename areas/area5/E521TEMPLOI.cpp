@@ -9,6 +9,6 @@ ESCENA(E521TEMPLOI) {
         .fondo = "Graficos/E521TEMPLOI.jpg",
         .bloques = {
             Zona{.nombre = "camara", .zona = esquina(127, 40, 227, 274), .alTocar = {Ir{"E522CAMARAI"}}},
-            Atras{.destino = "E519IZQUIERDA", .reclama = true},
+            Atras{.destino = "E519IZQUIERDA"},
         }};
 }

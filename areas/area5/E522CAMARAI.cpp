@@ -26,6 +26,6 @@ ESCENA(E522CAMARAI) {
                      .otras = {{.items = {item::llaveAzul1, item::llaveAzul2, item::llaveAzul3, item::llaveAzul5}, .pasos = {MostrarBanda{"B"}}}}},
             // Takes touches as soon as it begins to show.
             Zona{.nombre = "dentro", .sobre = "abierto", .alTocar = {Ir{"E522ICOFRE"}}},
-            Atras{.destino = "E521TEMPLOI", .reclama = true},
+            Atras{.destino = "E521TEMPLOI"},
         }};
 }

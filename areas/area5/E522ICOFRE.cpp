@@ -13,6 +13,6 @@ ESCENA(E522ICOFRE) {
                                .y = 159.12},
                     .bandera = "lentesat", .item = item::lentesAzules, .mensaje = "A", .fundido = 100},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E522CAMARAI", .reclama = true},
+            Atras{.destino = "E522CAMARAI"},
         }};
 }

@@ -23,7 +23,7 @@ ESCENA(E523DERECHA) {
             Zona{.nombre = "templo", .zona = esquina(224, 98, 256, 190),
                  .vivo = es("tuberiair", 1) && es("animarai", 1), .alTocar = {Ir{"E525TEMPLOD"}}},
             Zona{.nombre = "interior", .zona = esquina(88, 80, 137, 226), .alTocar = {Ir{"E524INTERIORD"}}},
-            Atras{.destino = "E501ENTRADA", .reclama = true},
+            Atras{.destino = "E501ENTRADA"},
             Corte{.resuelto = "tuberiair", .animada = "animarai",
                   .animacion = {Mover{.objeto = "agua", .escala = 0.4f, .ms = 4000}, Fundir{"agua", 0, 3500, 500},
                                 Sonido{kDrenando}},

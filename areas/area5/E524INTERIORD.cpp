@@ -93,6 +93,6 @@ ESCENA(E524INTERIORD) {
                                  .alTocar = {Hacer{[i](Escena& e) { tomar(e, i); }}}});
     }
     d.bloques.push_back(Codigo{alEntrar});
-    d.bloques.push_back(Atras{.destino = "E523DERECHA", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E523DERECHA"});
     return d;
 }

@@ -122,6 +122,6 @@ ESCENA(E524PUZZLE) {
                                            Mover{.objeto = "arriba", .y = 39, .ms = 500},
                                            Mover{.objeto = "abajo", .y = 251, .ms = 500}, OcultarBanda{"B"}},
                                  .rechazo = {Sonido{kPieza}, MostrarBanda{"B"}}});
-    d.bloques.push_back(Atras{.destino = "E520INTERIORI", .reclama = true});
+    d.bloques.push_back(Atras{.destino = "E520INTERIORI"});
     return d;
 }

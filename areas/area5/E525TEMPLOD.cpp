@@ -13,6 +13,6 @@ ESCENA(E525TEMPLOD) {
                     .bandera = "florest", .item = item::flores, .mensaje = "A", .reclama = true},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "camara", .zona = esquina(210, 0, 140, 250), .alTocar = {Ir{"E526CAMARAD"}}},
-            Atras{.destino = "E523DERECHA", .reclama = true},
+            Atras{.destino = "E523DERECHA"},
         }};
 }

@@ -72,6 +72,6 @@ ESCENA(E526CAMARAD) {
             Recoger{.sobre = "estatua", .bandera = "totemvt", .item = item::estatuillaVerde, .reclama = true, .cuando = tendida()},
             Zona{.nombre = "lejos", .sobre = "estatua", .alTocar = {Si{es("tvcaido", 0), {MostrarBanda{"A"}}}},
                  .reclama = true},
-            Atras{.destino = "E525TEMPLOD", .reclama = true, .antes = {Parar{kCanalFlechas}}},
+            Atras{.destino = "E525TEMPLOD", .antes = {Parar{kCanalFlechas}}},
         }};
 }

@@ -38,6 +38,6 @@ ESCENA(E601ENTRADA) {
             Recoger{.imagen = {.nombre = "pico", .archivo = "Graficos/e108pico.png", .w = 77, .h = 94, .x = 307.87f,
                                .y = 164.62f},
                     .bandera = "picot", .item = item::pico, .mensaje = "B", .fundido = 100, .reclama = true},
-            Atras{.destino = "E109ICUEVA", .reclama = true},
+            Atras{.destino = "E109ICUEVA"},
         }};
 }

@@ -38,6 +38,6 @@ ESCENA(E602MIRADOR) {
             // Set, the glider takes off at once; the glide beneath stays dead for this visit's one flight.
             Objetivo{.nombre = "colocar", .zona = kBorde, .hecho = "gliderc", .item = item::planeador, .exito = exito,
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = "E601ENTRADA", .reclama = true},
+            Atras{.destino = "E601ENTRADA"},
         }};
 }

@@ -12,7 +12,7 @@ ESCENA(E603HUB) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "aPuenteI", .zona = esquina(0, 0, 178, 200), .alTocar = {Ir{"E604PUENTEI"}}},
             Zona{.nombre = "aPuenteD", .zona = esquina(355, 0, 121, 256), .alTocar = {Ir{"E608PUENTED"}}},
-            Atras{.destino = "E602MIRADOR", .reclama = true},
+            Atras{.destino = "E602MIRADOR"},
             // In front of everything, the band included; taking them does not leave the screen.
             Recoger{.imagen = {.nombre = "moras", .archivo = "Graficos/e603moras.png", .w = 44, .h = 46, .x = 454,
                                .y = 194.75f},

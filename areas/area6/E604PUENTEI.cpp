@@ -24,6 +24,6 @@ ESCENA(E604PUENTEI) {
                                Mover{.objeto = "vara", .rotacion = 0, .ms = 1200, .retraso = 3000},
                                Esperar{4200, {Ir{"E605TEMPLOI"}}}},
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = "E603HUB", .reclama = true},
+            Atras{.destino = "E603HUB"},
         }};
 }

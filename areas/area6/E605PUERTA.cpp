@@ -74,6 +74,6 @@ ESCENA(E605PUERTA) {
     // Over the holes; it claims nothing, so once the flute is set every touch reaches them.
     b.push_back(Objetivo{.nombre = "puerta", .zona = centro(240, 160, 300, 300), .hecho = "flautac", .item = item::flauta,
                          .exito = puesta, .rechazo = {MostrarBanda{"A"}}});
-    b.push_back(Atras{.destino = "E605TEMPLOI", .reclama = true});
+    b.push_back(Atras{.destino = "E605TEMPLOI"});
     return {.fondo = "Graficos/E605BPUERTA.jpg", .sonidos = sonidos, .bloques = b};
 }

@@ -21,6 +21,6 @@ ESCENA(E605TEMPLOI) {
             Recoger{.imagen = {.nombre = "cantimplora", .archivo = "Graficos/e606cant.png", .w = 66, .h = 53,
                                .x = 387.62f, .y = 274.37f},
                     .bandera = "cant", .item = item::cantimplora, .mensaje = "C", .reclama = true},
-            Atras{.destino = "E604PUENTEI", .reclama = true},
+            Atras{.destino = "E604PUENTEI"},
         }};
 }

@@ -20,6 +20,6 @@ ESCENA(E606ITEMPLO) {
                     .bandera = "kitt", .item = item::kitArqueologico, .mensaje = "A", .reclama = true},
             Nota{.nombre = "papel", .zona = centro(317, 229, 90, 50), .pop = "POP09"},
             Zona{.nombre = "aCatacumba", .zona = esquina(365, 102, 111, 174), .alTocar = {Ir{"E607CATACUMBA"}}},
-            Atras{.destino = "E605TEMPLOI", .reclama = true},
+            Atras{.destino = "E605TEMPLOI"},
         }};
 }

@@ -13,6 +13,6 @@ ESCENA(E607CATACUMBA) {
             Recoger{.imagen = {.nombre = "cizalla", .archivo = "Graficos/e607cizalla.png", .w = 52, .h = 102,
                                .x = 335.87f, .y = 122.5f},
                     .bandera = "cizallat", .item = item::cizalla, .mensaje = "A", .reclama = true},
-            Atras{.destino = "E606ITEMPLO", .reclama = true},
+            Atras{.destino = "E606ITEMPLO"},
         }};
 }

@@ -96,6 +96,6 @@ ESCENA(E607MORTERO) {
         b.push_back(Recoger{.sobre = pintura(col), .bandera = col.tomado, .item = col.pinturaItem, .mensaje = "B",
                             .fundido = 0, .reclama = true,
                             .ademas = {Hacer{[c](Escena&) { c->libre = true; }}}});
-    b.push_back(Atras{.destino = "E607CATACUMBA", .reclama = true});
+    b.push_back(Atras{.destino = "E607CATACUMBA"});
     return {.sonidos = {kSonidoItem, kMoler}, .bloques = b};
 }

@@ -16,6 +16,6 @@ ESCENA(E608PUENTED) {
                       "A"),
             Banda{.nombre = "A", .clave = "t608a"},
             Zona{.nombre = "aTemplo", .zona = esquina(197, 0, 112, 314), .alTocar = {Ir{"E609TEMPLOD"}}},
-            Atras{.destino = "E603HUB", .reclama = true},
+            Atras{.destino = "E603HUB"},
         }};
 }

@@ -16,6 +16,6 @@ ESCENA(E609CERROJO) {
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"medallon", 1, 200},
                                Vivo{"zocalo", false}},
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = "E609TEMPLOD", .reclama = true},
+            Atras{.destino = "E609TEMPLOD"},
         }};
 }

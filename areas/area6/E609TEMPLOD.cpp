@@ -21,6 +21,6 @@ ESCENA(E609TEMPLOD) {
             Banda{.nombre = "A", .clave = "t608a"},
             Zona{.nombre = "puerta", .zona = esquina(190, 5, 128, 128),
                  .alTocar = {Si{es("medallonrc", 1), {Ir{"E610ITEMPLOD"}}, {Ir{"E609CERROJO"}}}}},
-            Atras{.destino = "E608PUENTED", .reclama = true},
+            Atras{.destino = "E608PUENTED"},
         }};
 }

@@ -164,6 +164,6 @@ ESCENA(E610ITEMPLOD) {
                                                                            {MostrarBanda{"A"}}}},
                  .reclama = true},
             Recoger{.sobre = "aro", .bandera = "aroet", .item = item::aro2, .mensaje = "B", .reclama = true, .cuando = apagado},
-            Atras{.destino = "E609TEMPLOD", .reclama = true, .antes = {Parar{kCanalFuego}}},
+            Atras{.destino = "E609TEMPLOD", .antes = {Parar{kCanalFuego}}},
         }};
 }

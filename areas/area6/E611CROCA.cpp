@@ -17,6 +17,6 @@ ESCENA(E611CROCA) {
             AlEntrar{{Mover{.objeto = "gancho", .x = 384.62f, .y = 128.75f, .escala = 1, .ms = 500}}},
             Zona{.nombre = "aTemploC", .zona = centro(230, 160, 171, 290), .alTocar = {Ir{"E612TEMPLOC"}}},
             Nota{.nombre = "papel", .zona = centro(119, 222, 50, 50), .pop = "POP07"},
-            Atras{.destino = "E601ENTRADA", .reclama = true},
+            Atras{.destino = "E601ENTRADA"},
         }};
 }

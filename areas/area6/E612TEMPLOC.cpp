@@ -19,6 +19,6 @@ ESCENA(E612TEMPLOC) {
             Recoger{.imagen = {.nombre = "ala", .archivo = "Graficos/e526glider.png", .w = 175, .h = 101, .x = 362.75f,
                                .y = 236.62f},
                     .bandera = "glidert", .item = item::planeador, .mensaje = "B", .reclama = true},
-            Atras{.destino = "E611CROCA", .reclama = true},
+            Atras{.destino = "E611CROCA"},
         }};
 }

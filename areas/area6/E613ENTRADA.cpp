@@ -28,6 +28,6 @@ ESCENA(E613ENTRADA) {
             // Above the door: live as soon as the head is set, while the door still sinks.
             Zona{.nombre = "entrada", .zona = esquina(186, 121, 120, 200), .vivo = es("cabezac", 1),
                  .alTocar = {Ir{"E614ITEMPLO"}}},
-            Atras{.destino = "E612TEMPLOC", .reclama = true},
+            Atras{.destino = "E612TEMPLOC"},
         }};
 }

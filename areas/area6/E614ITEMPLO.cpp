@@ -46,6 +46,6 @@ ESCENA(E614ITEMPLO) {
                                Mover{.objeto = "reja", .y = 129.5f - 240, .ms = 3000, .retraso = 1000}},
                      .rechazo = {MostrarBanda{"A"}}},
             Zona{.nombre = "sala", .zona = centro(240, 160, 250, 250), .alTocar = {Si{es("relojc", 1), planear()}}},
-            Atras{.destino = "E613ENTRADA", .reclama = true},
+            Atras{.destino = "E613ENTRADA"},
         }};
 }

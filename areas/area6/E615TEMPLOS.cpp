@@ -31,7 +31,7 @@ ESCENA(E615TEMPLOS) {
             // The paper claims its touch.
             Zona{.nombre = "papel", .zona = centro(249, 308, 90, 50), .alTocar = {AbrirNota{"POP10"}}, .reclama = true},
             // Over a corner of the water shrine's doorway.
-            Atras{.destino = "E614ITEMPLO", .reclama = true},
+            Atras{.destino = "E614ITEMPLO"},
             UnaVez{.cuando = todas, .bandera = "templol", .pasos = alzar},
         }};
 }

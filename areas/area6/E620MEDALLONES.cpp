@@ -56,7 +56,7 @@ ESCENA(E620MEDALLONES) {
             // Above the stone socket; live once the door test has passed.
             Zona{.nombre = "entrada", .zona = centro(240, 55, 80, 160), .vivo = nunca(), .alTocar = {Ir{"E621PORTAL"}}},
             // Over a corner of the copper socket.
-            Atras{.destino = "E615TEMPLOS", .reclama = true},
+            Atras{.destino = "E615TEMPLOS"},
             Codigo{probarPuerta},
         }};
 }

@@ -22,6 +22,6 @@ ESCENA(E620PUERTA) {
                       Mover{.objeto = "derecha", .x = 292.37f, .ms = 1500, .retraso = 500},
                       Esperar{500, {Sonido{"Audio/MoverPiedra.wav", 1500}}}}},
             Zona{.nombre = "entrada", .zona = centro(230, 160, 290, 250), .alTocar = {Ir{"E620MEDALLONES"}}},
-            Atras{.destino = "E615TEMPLOS", .reclama = true},
+            Atras{.destino = "E615TEMPLOS"},
         }};
 }

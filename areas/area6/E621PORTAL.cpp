@@ -33,6 +33,6 @@ ESCENA(E621PORTAL) {
             Ambiente{"Audio/cascada.wav", kCanalAgua},
             Zona{.nombre = "portal", .zona = centro(230, 160, 290, 250),
                  .alTocar = {Parar{kCanalAgua}, Ir{"E622FUENTE"}}},
-            Atras{.destino = "E620PUERTA", .reclama = true, .antes = {Parar{kCanalAgua}}},
+            Atras{.destino = "E620PUERTA", .antes = {Parar{kCanalAgua}}},
         }};
 }

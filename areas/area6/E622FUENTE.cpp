@@ -73,6 +73,6 @@ ESCENA(E622FUENTE) {
             Rectangulo{.nombre = "velo", .caja = centro(240, 0, 600, 400), .alpha = 0.7f, .mostrar = nunca()},
             Codigo{textos},
             Zona{.nombre = "pasar", .sobre = "fondo", .alTocar = {Hacer{seguir}}},
-            Atras{.destino = "E621PORTAL", .reclama = true, .antes = {Parar{kCanalEstanque}}},
+            Atras{.destino = "E621PORTAL", .antes = {Parar{kCanalEstanque}}},
         }};
 }

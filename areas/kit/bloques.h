@@ -99,10 +99,11 @@ struct Banda {
 };
 
 // The back button, "Graficos/Batras.png" 58 x 58 with its top-left corner at (30, 200), named "atras": the exit
-// steps with the button sound to the parent screen, after `antes`.
+// steps with the button sound to the parent screen, after `antes`. It claims its touch (`reclama = false`: a hotspot
+// or pick-up beneath acts on the same touch too).
 struct Atras {
     std::string destino{};
-    bool reclama = false;
+    bool reclama = true;
     Pasos antes{};
     float x = 30, y = 200;
     eng::RefPoint ref = eng::RefPoint::topLeft;

@@ -132,7 +132,7 @@ Definicion santuario(const Santuario& s) {
         Zona{.nombre = "leer", .sobre = "signo", .alTocar = {MostrarBanda{"D"}}},
         Zona{.nombre = "plato", .zona = centro(240.75f, 196.75f, 35, 30), .alTocar = {Hacer{pintar}}},
         Codigo{[s, v](Escena& e) { pedestal(e, s, v); }},
-        Atras{.destino = "E615TEMPLOS", .reclama = true},
+        Atras{.destino = "E615TEMPLOS"},
     });
     return {.fondo = "Graficos/E616ITEMPLOS.jpg",
             .sonidos = {kSonidoItem, kColocar, kBoton},

@@ -17,7 +17,7 @@ Definicion zocalo(Zocalo z) {
             Objetivo{.nombre = "zocalo", .zona = z.zona, .hecho = z.bandera, .item = z.item,
                      .exito = {Sonido{kSonidoItem}, Sonido{kColocar}, Fundir{disco, 1, 200}, Vivo{"zocalo", false}},
                      .rechazo = {MostrarBanda{"A"}}},
-            Atras{.destino = z.padre, .reclama = true},
+            Atras{.destino = z.padre},
         }};
 }
 
