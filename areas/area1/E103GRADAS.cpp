@@ -10,25 +10,12 @@ namespace {
 
 // A slow glow in the upper left corner: big soft flares that swell, turn and shrink away.
 void destello(Escena& e, eng::Group& g) {
-    eng::EmitterOptions o;
-    o.x = 96;
-    o.y = 40;
-    o.heading = 180;
+    eng::EmitterOptions o{.x = 96, .y = 40, .heading = 180};
     e.pantalla().emitter("EFLARE", g, o);
-    eng::ParticleType t;
-    t.pictures = {"Graficos/flare.png"};
-    t.width = t.height = 128;
-    t.blend = eng::Blend::additive;
-    t.rotationVariation = 180;
-    t.turnSpeed = 10;
-    t.alpha = 0.3f;
-    t.alphaVariation = 0.2f;
-    t.fadeInSpeed = 0.5f;
-    t.scale = 2;
-    t.scaleSpeed = 1;
-    t.scaleOutDelay = 1000;
-    t.scaleOutSpeed = -1;
-    t.lifetime = 10000;
+    eng::ParticleType t{.pictures = {"Graficos/flare.png"}, .width = 128, .height = 128, .blend = eng::Blend::additive,
+                        .rotationVariation = 180, .turnSpeed = 10,
+                        .alpha = 0.3f, .alphaVariation = 0.2f, .fadeInSpeed = 0.5f,
+                        .scale = 2, .scaleSpeed = 1, .scaleOutSpeed = -1, .scaleOutDelay = 1000, .lifetime = 10000};
     auto& p = eng::particles();
     p.defineType("flare", t);
     p.attach("EFLARE", "flare", 0.4f, 99999, 0);

@@ -3,6 +3,7 @@
 // with the lighter; the second beam dial passes the first dial's beam on towards the mine.
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -13,120 +14,60 @@ constexpr const char* kColocar = "Audio/DeslizarLibros.wav";
 constexpr const char* kExplosion = "Audio/Explosion.wav";
 constexpr const char* kFosforo = "Audio/Sfosforo.wav";
 
-eng::ParticleType tipo(const char* foto, float w, float h, eng::Blend mezcla, double vida) {
-    eng::ParticleType t;
-    t.pictures = {foto};
-    t.width = w;
-    t.height = h;
-    t.blend = mezcla;
-    t.spread = 360;  // every direction
-    t.rotation = 1;
-    t.rotationVariation = 359;
-    t.lifetime = vida;
-    return t;
-}
-
 // The blast over the crack: five kinds, each fired once for its own time after its own delay. Some are born on a
 // ring and some at the point itself, so the blast is three emitters at the same place, fired together; the first
 // is "EEXPLOSION".
 constexpr const char* kEmisores[] = {"EEXPLOSION", "EEXPLOSION.anillo5", "EEXPLOSION.punto"};
 
 void explosion(Escena& e, eng::Group& grupo) {
-    eng::ParticleType humo = tipo("Graficos/smoke1_light_dark.png", 64, 64, eng::Blend::normal, 3000);
-    humo.speedVariation = 50;
-    humo.alpha = 0;
-    humo.fadeInSpeed = 1.5f;
-    humo.fadeOutDelay = 500;
-    humo.fadeOutSpeed = 0.5f;
-    humo.scale = 0.5f;
-    humo.scaleVariation = 0.5f;
-    humo.scaleSpeed = 1;
-    humo.scaleOutDelay = 500;
-    humo.scaleOutSpeed = 0.01f;
-    humo.turnSpeed = 30;
+    // Every kind scatters in every direction, each particle turned at random.
+    const eng::ParticleType humo{.pictures = {"Graficos/smoke1_light_dark.png"}, .width = 64, .height = 64,
+                                 .speedVariation = 50, .spread = 360, .rotation = 1, .rotationVariation = 359,
+                                 .turnSpeed = 30,
+                                 .alpha = 0, .fadeInSpeed = 1.5f, .fadeOutSpeed = 0.5f, .fadeOutDelay = 500,
+                                 .scale = 0.5f, .scaleVariation = 0.5f, .scaleSpeed = 1, .scaleOutSpeed = 0.01f,
+                                 .scaleOutDelay = 500, .lifetime = 3000};
+    const eng::ParticleType lenta{.pictures = {"Graficos/fireball_medium.png"}, .width = 64, .height = 64,
+                                  .blend = eng::Blend::additive, .colorChangeR = -25, .colorChangeG = -50,
+                                  .colorChangeB = -75,
+                                  .speed = 50, .speedVariation = 25, .speedChange = -2, .spread = 360, .rotation = 1,
+                                  .rotationVariation = 359, .turnSpeed = 20,
+                                  .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 2, .fadeOutSpeed = 0.75f,
+                                  .fadeOutDelay = 500,
+                                  .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 2, .scaleOutSpeed = -0.01f,
+                                  .scaleOutDelay = 1000, .lifetime = 2000};
+    const eng::ParticleType brillante{.pictures = {"Graficos/fireball_bright.png"}, .width = 64, .height = 64,
+                                      .blend = eng::Blend::additive, .colorChangeR = -25, .colorChangeG = -50,
+                                      .colorChangeB = -75,
+                                      .speed = 75, .speedVariation = 15, .speedChange = -2, .spread = 360,
+                                      .rotation = 1, .rotationVariation = 359, .turnSpeed = -20,
+                                      .alpha = 1, .alphaVariation = 0.25f, .fadeInSpeed = 2, .fadeOutSpeed = 3,
+                                      .fadeOutDelay = 300,
+                                      .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 3, .scaleOutSpeed = -0.01f,
+                                      .scaleOutDelay = 500, .lifetime = 2000};
+    const eng::ParticleType chispas{.pictures = {"Graficos/spark_with_trail.png"}, .width = 8, .height = 32,
+                                    .blend = eng::Blend::additive,
+                                    .speed = 200, .speedVariation = 150, .speedChange = -2, .spread = 360,
+                                    .rotation = 1, .rotationVariation = 359, .alignToMotion = true,
+                                    .alpha = 0.5f, .alphaVariation = 0.5f, .fadeOutSpeed = 1,
+                                    .scale = 1.5f, .scaleVariation = 0.5f, .scaleSpeed = -0.5f, .lifetime = 2000};
+    const eng::ParticleType destello{.pictures = {"Graficos/flare.png"}, .width = 128, .height = 128,
+                                     .blend = eng::Blend::additive, .spread = 360, .rotation = 1,
+                                     .rotationVariation = 359, .alpha = 1, .fadeOutSpeed = 1, .scale = 2,
+                                     .scaleSpeed = -1, .lifetime = 1000};
 
-    eng::ParticleType lenta = tipo("Graficos/fireball_medium.png", 64, 64, eng::Blend::additive, 2000);
-    lenta.speed = 50;
-    lenta.speedVariation = 25;
-    lenta.speedChange = -2;
-    lenta.alpha = 0;
-    lenta.alphaVariation = 0.25f;
-    lenta.fadeInSpeed = 2;
-    lenta.fadeOutDelay = 500;
-    lenta.fadeOutSpeed = 0.75f;
-    lenta.scale = 0.1f;
-    lenta.scaleVariation = 0.2f;
-    lenta.scaleSpeed = 2;
-    lenta.scaleOutDelay = 1000;
-    lenta.scaleOutSpeed = -0.01f;
-    lenta.turnSpeed = 20;
-    lenta.colorChangeR = -25;
-    lenta.colorChangeG = -50;
-    lenta.colorChangeB = -75;
-
-    eng::ParticleType brillante = tipo("Graficos/fireball_bright.png", 64, 64, eng::Blend::additive, 2000);
-    brillante.speed = 75;
-    brillante.speedVariation = 15;
-    brillante.speedChange = -2;
-    brillante.alpha = 1;
-    brillante.alphaVariation = 0.25f;
-    brillante.fadeInSpeed = 2;
-    brillante.fadeOutDelay = 300;
-    brillante.fadeOutSpeed = 3;
-    brillante.scale = 0.1f;
-    brillante.scaleVariation = 0.2f;
-    brillante.scaleSpeed = 3;
-    brillante.scaleOutDelay = 500;
-    brillante.scaleOutSpeed = -0.01f;
-    brillante.turnSpeed = -20;
-    brillante.colorChangeR = -25;
-    brillante.colorChangeG = -50;
-    brillante.colorChangeB = -75;
-
-    eng::ParticleType chispas = tipo("Graficos/spark_with_trail.png", 8, 32, eng::Blend::additive, 2000);
-    chispas.speed = 200;
-    chispas.speedVariation = 150;
-    chispas.speedChange = -2;
-    chispas.alignToMotion = true;
-    chispas.alpha = 0.5f;
-    chispas.alphaVariation = 0.5f;
-    chispas.fadeOutSpeed = 1;
-    chispas.scale = 1.5f;
-    chispas.scaleVariation = 0.5f;
-    chispas.scaleSpeed = -0.5f;
-
-    eng::ParticleType destello = tipo("Graficos/flare.png", 128, 128, eng::Blend::additive, 1000);
-    destello.alpha = 1;
-    destello.fadeOutSpeed = 1;
-    destello.scale = 2;
-    destello.scaleSpeed = -1;
-
-    auto& p = eng::particles();
-    p.defineType("ExplosionSmoke", humo);
-    p.defineType("FireballSlow", lenta);
-    p.defineType("FireballBright", brillante);
-    p.defineType("ExplosionSparks", chispas);
-    p.defineType("ExplosionFlash", destello);
-
-    eng::EmitterOptions o;
-    o.x = 400;
-    o.y = 185;
-    o.heading = 0;
-    o.loop = false;
-    o.shape = eng::EmissionShape::ring;
-    o.radius = 30;
-    e.pantalla().emitter(kEmisores[0], grupo, o);
+    // Prepared with the screen, fired by the fuse.
+    const eng::EmitterOptions anillo{.x = 400, .y = 185, .heading = 0, .loop = false, .shape = eng::EmissionShape::ring,
+                                     .radius = 30};
+    emisor(e.pantalla(), grupo, kEmisores[0], anillo,
+           {{"ExplosionSmoke", humo, 20, 500, 750}, {"FireballBright", brillante, 30, 400}}, false);
+    eng::EmitterOptions o = anillo;
     o.radius = 5;
-    e.pantalla().emitter(kEmisores[1], grupo, o);
+    emisor(e.pantalla(), grupo, kEmisores[1], o, {{"FireballSlow", lenta, 30, 400}}, false);
     o.shape = eng::EmissionShape::point;
     o.radius = 0;
-    e.pantalla().emitter(kEmisores[2], grupo, o);
-
-    p.attach(kEmisores[0], "ExplosionSmoke", 20, 500, 750);
-    p.attach(kEmisores[0], "FireballBright", 30, 400, 0);
-    p.attach(kEmisores[1], "FireballSlow", 30, 400, 0);
-    p.attach(kEmisores[2], "ExplosionSparks", 100, 100, 100);
-    p.attach(kEmisores[2], "ExplosionFlash", 50, 100, 0);
+    emisor(e.pantalla(), grupo, kEmisores[2], o,
+           {{"ExplosionSparks", chispas, 100, 100, 100}, {"ExplosionFlash", destello, 50, 100}}, false);
 }
 
 Imagen carga(const char* nombre, const char* archivo, float w, float h, float x, float y, const char* bandera) {

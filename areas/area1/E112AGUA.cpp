@@ -2,6 +2,7 @@
 // to the pool's bottom.
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -23,37 +24,14 @@ void ondular(Escena& e) {
 
 // Faint steam rising from a line along the water.
 void vapor(Escena& e, eng::Group& grupo) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/smoke.png"};
-    t.width = 64;
-    t.height = 64;
-    t.blend = eng::Blend::screen;
-    t.speed = 25;
-    t.speedVariation = 25;
-    t.weight = -0.03f;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.05f;
-    t.fadeOutDelay = 2000;
-    t.fadeOutSpeed = 0.5f;
-    t.scale = 1;
-    t.scaleVariation = 1.5f;
-    t.rotation = 0;
-    t.rotationVariation = 360;
-    t.wholeRotation = true;
-    t.turnSpeed = 10;
-    t.lifetime = 4000;
-    eng::particles().defineType("vapor", t);
-
-    eng::EmitterOptions o;
-    o.x = 290;
-    o.y = 280;
-    o.heading = 0;
-    o.shape = eng::EmissionShape::line;
-    o.radius = 150;
-    e.pantalla().emitter("EVAPOR", grupo, o);
-    eng::particles().attach("EVAPOR", "vapor", 10, 99999, 0);
-    eng::particles().start("EVAPOR");
-    eng::particles().startUpdates();
+    const eng::ParticleType t{.pictures = {"Graficos/smoke.png"}, .width = 64, .height = 64, .blend = eng::Blend::screen,
+                              .speed = 25, .speedVariation = 25, .weight = -0.03f, .rotation = 0, .rotationVariation = 360,
+                              .wholeRotation = true, .turnSpeed = 10,
+                              .alpha = 0, .fadeInSpeed = 0.05f, .fadeOutSpeed = 0.5f, .fadeOutDelay = 2000,
+                              .scale = 1, .scaleVariation = 1.5f, .lifetime = 4000};
+    emisor(e.pantalla(), grupo, "EVAPOR",
+           {.x = 290, .y = 280, .heading = 0, .shape = eng::EmissionShape::line, .radius = 150},
+           {{"vapor", t, 10}});
 }
 
 Imagen agua(const char* nombre, const char* archivo) {

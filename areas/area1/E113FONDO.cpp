@@ -1,6 +1,7 @@
 // The pool bottom: a stone emblem lies in the scalding water, in rising vapour; the tongs from area 2 lift it out.
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -9,39 +10,14 @@ namespace {
 
 // Vapour puffs rising from a ring around the emblem.
 void vapor(Escena& e, eng::Group& grupo) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/smoke3.png"};
-    t.width = 256;
-    t.height = 256;
-    t.blend = eng::Blend::screen;
-    t.speed = 50;
-    t.speedVariation = 25;
-    t.speedChange = -2;
-    t.weight = -0.05f;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.35f;
-    t.fadeOutDelay = 1000;
-    t.fadeOutSpeed = 0.25f;
-    t.scale = 0.5f;
-    t.scaleVariation = 0.25f;
-    t.scaleSpeed = 0.35f;
-    t.rotation = 0;
-    t.rotationVariation = 360;
-    t.wholeRotation = true;
-    t.turnSpeed = 20;
-    t.lifetime = 3000;
-    eng::particles().defineType("vaho", t);
-
-    eng::EmitterOptions o;
-    o.x = 290;
-    o.y = 200;
-    o.heading = 0;
-    o.shape = eng::EmissionShape::ring;
-    o.radius = 80;
-    e.pantalla().emitter("EVAHO", grupo, o);
-    eng::particles().attach("EVAHO", "vaho", 4, 99999, 0);
-    eng::particles().start("EVAHO");
-    eng::particles().startUpdates();
+    const eng::ParticleType t{.pictures = {"Graficos/smoke3.png"}, .width = 256, .height = 256, .blend = eng::Blend::screen,
+                              .speed = 50, .speedVariation = 25, .speedChange = -2, .weight = -0.05f, .rotation = 0,
+                              .rotationVariation = 360, .wholeRotation = true, .turnSpeed = 20,
+                              .alpha = 0, .fadeInSpeed = 0.35f, .fadeOutSpeed = 0.25f, .fadeOutDelay = 1000,
+                              .scale = 0.5f, .scaleVariation = 0.25f, .scaleSpeed = 0.35f, .lifetime = 3000};
+    emisor(e.pantalla(), grupo, "EVAHO",
+           {.x = 290, .y = 200, .heading = 0, .shape = eng::EmissionShape::ring, .radius = 80},
+           {{"vaho", t, 4}});
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "areas/kit/kit.h"
 #include "areas/kit/opacidad.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -21,55 +22,25 @@ struct Punto {
 // The lighter's flame: a few flames shooting up from where the dark was touched, and smoke after them. Prepared
 // with the screen, fired anew by each touch of the lighter.
 void llama(Escena& e, eng::Group& grupo) {
-    eng::ParticleType fuego;
-    fuego.pictures = {"Graficos/flame11.png", "Graficos/flame9.png", "Graficos/flame10.png"};
-    fuego.width = 64;
-    fuego.height = 128;
-    fuego.anchorY = 0;  // hangs from the middle of its top edge
-    fuego.blend = eng::Blend::additive;
-    fuego.speed = 300;
-    fuego.alpha = 0;
-    fuego.fadeInSpeed = 2.5f;
-    fuego.fadeOutDelay = 500;
-    fuego.fadeOutSpeed = 3;
-    fuego.scale = 0.2f;
-    fuego.scaleVariation = 0.3f;
-    fuego.scaleSpeed = 1.5f;
-    fuego.lifetime = 6000;
-    fuego.killOutsideScreen = true;
-    // Fractions of full intensity a second: -0.19, -0.39, -0.49.
-    fuego.colorChangeR = -0.19f * 255;
-    fuego.colorChangeG = -0.39f * 255;
-    fuego.colorChangeB = -0.49f * 255;
+    const eng::ParticleType fuego{.pictures = {"Graficos/flame11.png", "Graficos/flame9.png", "Graficos/flame10.png"},
+                                  .width = 64, .height = 128, .anchorY = 0,  // hangs from the middle of its top edge
+                                  .blend = eng::Blend::additive,
+                                  // Fractions of full intensity a second: -0.19, -0.39, -0.49.
+                                  .colorChangeR = -0.19f * 255, .colorChangeG = -0.39f * 255, .colorChangeB = -0.49f * 255,
+                                  .speed = 300,
+                                  .alpha = 0, .fadeInSpeed = 2.5f, .fadeOutSpeed = 3, .fadeOutDelay = 500,
+                                  .scale = 0.2f, .scaleVariation = 0.3f, .scaleSpeed = 1.5f, .lifetime = 6000,
+                                  .killOutsideScreen = true};
 
-    eng::ParticleType humo;
-    humo.pictures = {"Graficos/smoke5.png"};
-    humo.width = 128;
-    humo.height = 128;
-    humo.blend = eng::Blend::screen;
-    humo.speed = 250;
-    humo.alpha = 0;
-    humo.fadeInSpeed = 0.3f;
-    humo.fadeOutDelay = 1400;
-    humo.fadeOutSpeed = 1;
-    humo.scale = 0.1f;
-    humo.scaleVariation = 0.5f;
-    humo.scaleSpeed = 1.5f;
-    humo.rotationVariation = 360;
-    humo.turnSpeed = 15;
-    humo.lifetime = 4000;
+    const eng::ParticleType humo{.pictures = {"Graficos/smoke5.png"}, .width = 128, .height = 128,
+                                 .blend = eng::Blend::screen,
+                                 .speed = 250, .rotationVariation = 360, .turnSpeed = 15,
+                                 .alpha = 0, .fadeInSpeed = 0.3f, .fadeOutSpeed = 1, .fadeOutDelay = 1400,
+                                 .scale = 0.1f, .scaleVariation = 0.5f, .scaleSpeed = 1.5f, .lifetime = 4000};
 
-    auto& p = eng::particles();
-    p.defineType("llama", fuego);
-    p.defineType("humoLlama", humo);
-    eng::EmitterOptions o;
-    o.heading = 0;
-    o.loop = false;
-    o.shape = eng::EmissionShape::point;
-    o.scale = kEscalaLlama;
-    e.pantalla().emitter(kLlama, grupo, o);
-    p.attach(kLlama, "llama", 6, 2000, 0);
-    p.attach(kLlama, "humoLlama", 2, 700, 1500);
+    emisor(e.pantalla(), grupo, kLlama,
+           {.heading = 0, .loop = false, .shape = eng::EmissionShape::point, .scale = kEscalaLlama},
+           {{"llama", fuego, 6, 2000}, {"humoLlama", humo, 2, 700, 1500}}, false);
 }
 
 void encender(const Punto& donde) {

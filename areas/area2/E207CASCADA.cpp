@@ -18,35 +18,17 @@ constexpr const char* kCascada = "Audio/cascada.wav";
 // Two sheets of water pouring down the fall, born along lines of two widths across the heading: one emitter each.
 void caida(Escena& e, eng::Group& grupo) {
     auto lamina = [](const char* foto, float crecer) {
-        eng::ParticleType t;
-        t.pictures = {foto};
-        t.width = 64;
-        t.height = 64;
-        t.speedVariation = 25;
-        t.weight = 0.4f;
-        t.rotation = 90;
-        t.rotationAddsHeading = true;
-        t.alpha = 0;
-        t.fadeInSpeed = 1.5f;
-        t.fadeOutDelay = 500;
-        t.fadeOutSpeed = 0.5f;
-        t.scale = 0.1f;
-        t.scaleVariation = 1;
-        t.scaleSpeed = crecer;
-        t.lifetime = 3000;
-        t.killOutsideScreen = true;
-        return t;
+        return eng::ParticleType{.pictures = {foto}, .width = 64, .height = 64,
+                                 .speedVariation = 25, .weight = 0.4f, .rotation = 90, .rotationAddsHeading = true,
+                                 .alpha = 0, .fadeInSpeed = 1.5f, .fadeOutSpeed = 0.5f, .fadeOutDelay = 500,
+                                 .scale = 0.1f, .scaleVariation = 1, .scaleSpeed = crecer, .lifetime = 3000,
+                                 .killOutsideScreen = true};
     };
     auto& p = eng::particles();
     p.defineType("agua1", lamina("Graficos/agua1.png", 1));
     p.defineType("agua2", lamina("Graficos/agua2.png", 1.5f));
-    eng::EmitterOptions o;
-    o.x = 390;
-    o.y = 30;
-    o.heading = 30;
-    o.loop = true;
-    o.shape = eng::EmissionShape::line;
-    o.radius = 25;
+    eng::EmitterOptions o{.x = 390, .y = 30, .heading = 30, .loop = true, .shape = eng::EmissionShape::line,
+                          .radius = 25};
     e.pantalla().emitter("ECASCADA", grupo, o);
     o.radius = 50;
     e.pantalla().emitter("ECASCADA.ancha", grupo, o);

@@ -4,6 +4,7 @@
 #include "areas/kit/ambiente.h"
 #include "areas/kit/kit.h"
 #include "areas/kit/salpicadura.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 #include "shell/EstadoJuego.h"
 
@@ -13,38 +14,16 @@ namespace {
 
 // The jet from the trunk: drops thrown out to the right that arc down under their weight.
 void chorro(Escena& e, eng::Group& grupo) {
-    eng::ParticleType gota;
-    gota.pictures = {"Graficos/water1.png", "Graficos/water8.png"};
-    gota.width = 128;
-    gota.height = 128;
-    gota.blend = eng::Blend::screen;
-    gota.color = {235, 235, 255, 255};
-    gota.speed = 200;
-    gota.speedVariation = 25;
-    gota.weight = 0.75f;
-    gota.alignToMotion = true;
-    gota.alpha = 0;
-    gota.alphaVariation = 0.25f;
-    gota.fadeInSpeed = 2;
-    gota.fadeOutDelay = 1000;
-    gota.fadeOutSpeed = 1;
-    gota.scale = 0.1f;
-    gota.scaleVariation = 0.1f;
-    gota.scaleSpeed = 0.25f;
-    gota.lifetime = 1000;
+    const eng::ParticleType gota{.pictures = {"Graficos/water1.png", "Graficos/water8.png"}, .width = 128, .height = 128,
+                                 .blend = eng::Blend::screen, .color = {235, 235, 255, 255},
+                                 .speed = 200, .speedVariation = 25, .weight = 0.75f, .alignToMotion = true,
+                                 .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 2, .fadeOutSpeed = 1,
+                                 .fadeOutDelay = 1000,
+                                 .scale = 0.1f, .scaleVariation = 0.1f, .scaleSpeed = 0.25f, .lifetime = 1000};
 
-    auto& p = eng::particles();
-    p.defineType("chorro", gota);
-    eng::EmitterOptions o;
-    o.x = 260;
-    o.y = 60;
-    o.heading = 70;
-    o.loop = true;
-    o.shape = eng::EmissionShape::point;
-    e.pantalla().emitter("ECHORRO", grupo, o);
-    p.attach("ECHORRO", "chorro", 25, 99999, 0);
-    p.start("ECHORRO");
-    p.startUpdates();
+    emisor(e.pantalla(), grupo, "ECHORRO",
+           {.x = 260, .y = 60, .heading = 70, .loop = true, .shape = eng::EmissionShape::point},
+           {{"chorro", gota, 25}});
 }
 
 void agua(Escena& e, eng::Group& grupo) {

@@ -3,6 +3,7 @@
 
 #include "areas/kit/kit.h"
 #include "areas/kit/opacidad.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -13,37 +14,17 @@ constexpr const char* kChorro = "EPOLVORA";
 
 // The gunpowder pouring from the bung: a fast stream of grains, prepared with the screen and started by the barrel.
 void chorro(Escena& e, eng::Group& grupo) {
-    eng::ParticleType grano;
-    grano.pictures = {"Graficos/polvora.png"};
-    grano.width = 64;
-    grano.height = 98;
-    grano.anchorY = 0.75f;
-    grano.color = {200, 200, 255, 255};
-    grano.speed = 500;
-    grano.speedVariation = 25;
-    grano.weight = 0.5f;
-    grano.alignToMotion = true;
-    grano.alpha = 0;
-    grano.alphaVariation = 0.25f;
-    grano.fadeInSpeed = 3.5f;
-    grano.fadeOutDelay = 40;
-    grano.fadeOutSpeed = 1;
-    grano.scale = 0.3f;
-    grano.scaleVariation = 0.15f;
-    grano.scaleSpeed = 0.39f;
-    grano.lifetime = 260;
-    grano.killOutsideScreen = true;
+    const eng::ParticleType grano{.pictures = {"Graficos/polvora.png"}, .width = 64, .height = 98, .anchorY = 0.75f,
+                                  .color = {200, 200, 255, 255},
+                                  .speed = 500, .speedVariation = 25, .weight = 0.5f, .alignToMotion = true,
+                                  .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 3.5f, .fadeOutSpeed = 1,
+                                  .fadeOutDelay = 40,
+                                  .scale = 0.3f, .scaleVariation = 0.15f, .scaleSpeed = 0.39f, .lifetime = 260,
+                                  .killOutsideScreen = true};
 
-    auto& p = eng::particles();
-    p.defineType("polvora", grano);
-    eng::EmitterOptions o;
-    o.x = 170;
-    o.y = 82;
-    o.heading = 180;
-    o.loop = false;
-    o.shape = eng::EmissionShape::point;
-    e.pantalla().emitter(kChorro, grupo, o);
-    p.attach(kChorro, "polvora", 50, 2000, 2000);
+    emisor(e.pantalla(), grupo, kChorro,
+           {.x = 170, .y = 82, .heading = 180, .loop = false, .shape = eng::EmissionShape::point},
+           {{"polvora", grano, 50, 2000, 2000}}, false);
 }
 
 }  // namespace

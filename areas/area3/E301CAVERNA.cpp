@@ -3,6 +3,7 @@
 // forecourt, the temples are seen dry in the distance.
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -13,36 +14,15 @@ constexpr int kCanalGotas = 16;
 
 // Drops splatting on the water in front of the raft: flat rings that spread where they fall, along the whole width.
 void salpicones(Escena& e, eng::Group& g) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/water_splat1.png"};
-    t.width = 64;
-    t.height = 16;
-    t.color = {225, 225, 255, 255};
-    t.anchorY = 0;
-    t.alpha = 0.25f;
-    t.alphaVariation = 0.25f;
-    t.fadeInSpeed = 1.5f;
-    t.fadeOutDelay = 250;
-    t.fadeOutSpeed = 2;
-    t.scale = 0.1f;
-    t.scaleVariation = 0.2f;
-    t.scaleSpeed = 1.5f;
-    t.maxScale = 0.5f;
-    t.lifetime = 1000;
+    const eng::ParticleType t{.pictures = {"Graficos/water_splat1.png"}, .width = 64, .height = 16, .anchorY = 0,
+                              .color = {225, 225, 255, 255},
+                              .alpha = 0.25f, .alphaVariation = 0.25f, .fadeInSpeed = 1.5f, .fadeOutSpeed = 2,
+                              .fadeOutDelay = 250,
+                              .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 1.5f, .maxScale = 0.5f, .lifetime = 1000};
 
-    eng::EmitterOptions o;
-    o.x = 240;
-    o.y = 200;
-    o.heading = 0;
-    o.loop = true;
-    o.shape = eng::EmissionShape::line;
-    o.radius = 200;
-    e.pantalla().emitter("ESALPICONES", g, o);
-    auto& p = eng::particles();
-    p.defineType("salpicon", t);
-    p.attach("ESALPICONES", "salpicon", 3, 99999, 0);
-    p.start("ESALPICONES");
-    p.startUpdates();
+    emisor(e.pantalla(), g, "ESALPICONES",
+           {.x = 240, .y = 200, .heading = 0, .loop = true, .shape = eng::EmissionShape::line, .radius = 200},
+           {{"salpicon", t, 3}});
 }
 
 // Every way by raft silences the drips and pushes off.

@@ -4,6 +4,7 @@
 
 #include "areas/kit/balanceo.h"
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -12,40 +13,16 @@ namespace {
 
 // Slow waves drifting down the screen across its whole width, darkening what they pass over.
 void olas(Escena& e, eng::Group& g) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/water_waves.png"};
-    t.width = 512;
-    t.height = 128;
-    t.blend = eng::Blend::multiply;
-    t.anchorY = 1;
-    t.rotationAddsHeading = true;
-    t.speed = 1;
-    t.speedVariation = 3;
-    t.speedChange = 0.3f;
-    t.spread = 45;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.15f;
-    t.fadeOutDelay = 3000;
-    t.fadeOutSpeed = 0.25f;
-    t.scale = 0.5f;
-    t.scaleVariation = 0.15f;
-    t.scaleSpeed = 0.15f;
-    t.lifetime = 6500;
-    t.killOutsideScreen = false;
+    const eng::ParticleType t{.pictures = {"Graficos/water_waves.png"}, .width = 512, .height = 128, .anchorY = 1,
+                              .blend = eng::Blend::multiply,
+                              .speed = 1, .speedVariation = 3, .speedChange = 0.3f, .spread = 45, .rotationAddsHeading = true,
+                              .alpha = 0, .fadeInSpeed = 0.15f, .fadeOutSpeed = 0.25f, .fadeOutDelay = 3000,
+                              .scale = 0.5f, .scaleVariation = 0.15f, .scaleSpeed = 0.15f, .lifetime = 6500,
+                              .killOutsideScreen = false};
 
-    eng::EmitterOptions o;
-    o.x = 260;
-    o.y = 120;
-    o.heading = 180;
-    o.loop = true;
-    o.shape = eng::EmissionShape::line;
-    o.radius = 240;
-    e.pantalla().emitter("EOLAS", g, o);
-    auto& p = eng::particles();
-    p.defineType("olas", t);
-    p.attach("EOLAS", "olas", 2, 99999, 0);
-    p.start("EOLAS");
-    p.startUpdates();
+    emisor(e.pantalla(), g, "EOLAS",
+           {.x = 260, .y = 120, .heading = 180, .loop = true, .shape = eng::EmissionShape::line, .radius = 240},
+           {{"olas", t, 2}});
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "areas/kit/banda.h"
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -14,41 +15,17 @@ constexpr int kCanalAgua = 15;
 
 // The jet pouring from the rocks on the left: long streaks turned along their fall.
 void chorro(Escena& e, eng::Group& g) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/water6.png"};
-    t.width = 64;
-    t.height = 196;
-    t.anchorY = 0.75f;
-    t.color = {200, 200, 255, 255};
-    t.blend = eng::Blend::screen;
-    t.speed = 20;
-    t.speedVariation = 1;
-    t.weight = 0.05f;
-    t.alpha = 0;
-    t.alphaVariation = 0.25f;
-    t.fadeInSpeed = 3.5f;
-    t.fadeOutDelay = 450;
-    t.fadeOutSpeed = 1;
-    t.scale = 0.5f;
-    t.scaleVariation = 0.15f;
-    t.scaleSpeed = 0.39f;
-    t.alignToMotion = true;
-    t.lifetime = 2000;
-    t.killOutsideScreen = true;
+    const eng::ParticleType t{.pictures = {"Graficos/water6.png"}, .width = 64, .height = 196, .anchorY = 0.75f,
+                              .blend = eng::Blend::screen, .color = {200, 200, 255, 255},
+                              .speed = 20, .speedVariation = 1, .weight = 0.05f, .alignToMotion = true,
+                              .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 3.5f, .fadeOutSpeed = 1,
+                              .fadeOutDelay = 450,
+                              .scale = 0.5f, .scaleVariation = 0.15f, .scaleSpeed = 0.39f, .lifetime = 2000,
+                              .killOutsideScreen = true};
 
-    eng::EmitterOptions o;
-    o.x = 127;
-    o.y = 110;
-    o.heading = 160;
-    o.loop = true;
-    o.shape = eng::EmissionShape::point;
-    o.scale = 0.4f;
-    e.pantalla().emitter("ECHORRO", g, o);
-    auto& p = eng::particles();
-    p.defineType("chorro", t);
-    p.attach("ECHORRO", "chorro", 10, 99999, 0);
-    p.start("ECHORRO");
-    p.startUpdates();
+    emisor(e.pantalla(), g, "ECHORRO",
+           {.x = 127, .y = 110, .heading = 160, .loop = true, .shape = eng::EmissionShape::point, .scale = 0.4f},
+           {{"chorro", t, 10}});
 }
 
 // The jet and its splash stop before they have thrown anything, and the water falls silent.

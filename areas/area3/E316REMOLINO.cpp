@@ -3,6 +3,7 @@
 
 #include "areas/kit/balanceo.h"
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -13,44 +14,18 @@ constexpr int kCanalEstanque = 17;
 
 // Foam turning over the whirlpool, darkening to nothing as it spreads.
 void espuma(Escena& e, eng::Group& g) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/foam1.png"};
-    t.width = 256;
-    t.height = 256;
-    t.blend = eng::Blend::screen;
-    t.color = {70, 140, 160, 255};
-    t.colorChangeR = t.colorChangeG = t.colorChangeB = -20;
-    t.speed = 50;
-    t.speedVariation = 25;
-    t.speedChange = -2;
-    t.spread = 360;
-    t.rotation = 1;
-    t.rotationVariation = 359;
-    t.turnSpeed = 30;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.5f;
-    t.fadeOutDelay = 1000;
-    t.fadeOutSpeed = 0.2f;
-    t.scale = 0.65f;
-    t.scaleVariation = 0.2f;
-    t.scaleSpeed = 0.15f;
-    t.lifetime = 3000;
-    t.killOutsideScreen = false;
+    const eng::ParticleType t{.pictures = {"Graficos/foam1.png"}, .width = 256, .height = 256, .blend = eng::Blend::screen,
+                              .color = {70, 140, 160, 255}, .colorChangeR = -20, .colorChangeG = -20, .colorChangeB = -20,
+                              .speed = 50, .speedVariation = 25, .speedChange = -2, .spread = 360, .rotation = 1,
+                              .rotationVariation = 359, .turnSpeed = 30,
+                              .alpha = 0, .fadeInSpeed = 0.5f, .fadeOutSpeed = 0.2f, .fadeOutDelay = 1000,
+                              .scale = 0.65f, .scaleVariation = 0.2f, .scaleSpeed = 0.15f, .lifetime = 3000,
+                              .killOutsideScreen = false};
 
-    eng::EmitterOptions o;
-    o.x = 169;
-    o.y = 131;
-    o.heading = 0;
-    o.loop = true;
-    o.shape = eng::EmissionShape::ring;
-    o.radius = 10;
-    o.scale = 0.25f;
-    e.pantalla().emitter("EREMOLINO", g, o);
-    auto& p = eng::particles();
-    p.defineType("remolino", t);
-    p.attach("EREMOLINO", "remolino", 3, 99999, 0);
-    p.start("EREMOLINO");
-    p.startUpdates();
+    emisor(e.pantalla(), g, "EREMOLINO",
+           {.x = 169, .y = 131, .heading = 0, .loop = true, .shape = eng::EmissionShape::ring, .radius = 10,
+            .scale = 0.25f},
+           {{"remolino", t, 3}});
 }
 
 }  // namespace

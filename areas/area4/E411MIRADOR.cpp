@@ -5,6 +5,7 @@
 #include <string>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -13,25 +14,11 @@ namespace {
 
 // Puffs that fade in and drift slowly right, turning, fully opaque until their long life ends.
 eng::ParticleType niebla() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/smoke_whispery_bright.png"};
-    t.width = 64;
-    t.height = 64;
-    t.spread = 10;
-    t.speed = 5;
-    t.speedVariation = 5;
-    t.rotation = 1;
-    t.rotationVariation = 359;
-    t.rotationAddsHeading = true;
-    t.turnSpeed = 20;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.7f;
-    t.fadeOutSpeed = 0.2f;
-    t.fadeOutDelay = 50000;
-    t.scale = 0.75f;
-    t.scaleVariation = 0.75f;
-    t.lifetime = 50000;
-    return t;
+    return {.pictures = {"Graficos/smoke_whispery_bright.png"}, .width = 64, .height = 64,
+            .speed = 5, .speedVariation = 5, .spread = 10, .rotation = 1, .rotationVariation = 359,
+            .rotationAddsHeading = true, .turnSpeed = 20,
+            .alpha = 0, .fadeInSpeed = 0.7f, .fadeOutSpeed = 0.2f, .fadeOutDelay = 50000,
+            .scale = 0.75f, .scaleVariation = 0.75f, .lifetime = 50000};
 }
 
 struct Banco {
@@ -42,23 +29,12 @@ struct Banco {
 constexpr std::array<Banco, 3> kBancos = {{{20, 205, 0.8f, 5, 1500}, {110, 190, 0.7f, 4, 1000}, {220, 200, 0.9f, 6, 1000}}};
 
 void crearNiebla(Escena& e, eng::Group& g) {
-    auto& p = eng::particles();
-    p.defineType("Fog", niebla());
     for (std::size_t i = 0; i < kBancos.size(); ++i) {
         const Banco& b = kBancos[i];
-        const std::string nombre = "ENIEBLA" + std::to_string(i + 1);
-        eng::EmitterOptions o;
-        o.x = b.x;
-        o.y = b.y;
-        o.heading = 90;
-        o.shape = eng::EmissionShape::line;
-        o.radius = 10;
-        o.scale = b.escala;
-        e.pantalla().emitter(nombre, g, o);
-        p.attach(nombre, "Fog", b.tasa, b.duracion, 0);
-        p.start(nombre);
+        emisor(e.pantalla(), g, "ENIEBLA" + std::to_string(i + 1),
+               {.x = b.x, .y = b.y, .heading = 90, .shape = eng::EmissionShape::line, .radius = 10, .scale = b.escala},
+               {{"Fog", niebla(), b.tasa, b.duracion}});
     }
-    p.startUpdates();
 }
 
 }  // namespace

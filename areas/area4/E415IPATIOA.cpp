@@ -7,6 +7,7 @@
 #include <string>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Log.h"
 #include "engine/Particles.h"
 #include "shell/EstadoJuego.h"
@@ -49,42 +50,20 @@ std::string nombreLlama(std::size_t i) { return "EVELA" + std::to_string(i + 1);
 
 // A small flame that rises slowly from the wick, peaks faint and fades.
 eng::ParticleType llamaVela() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/Efllama.png"};
-    t.width = 15;
-    t.height = 23;
-    t.speed = 3;
-    t.speedVariation = 5;
-    t.rotation = 1;
-    t.rotationVariation = 9;
-    t.rotationAddsHeading = true;
-    t.turnSpeed = 5;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.5f;
-    t.fadeOutDelay = 800;
-    t.fadeOutSpeed = 0.2f;
-    t.scale = 0.75f;
-    t.scaleVariation = 0.75f;
-    t.lifetime = 10000;
-    return t;
+    return {.pictures = {"Graficos/Efllama.png"}, .width = 15, .height = 23,
+            .speed = 3, .speedVariation = 5, .rotation = 1, .rotationVariation = 9, .rotationAddsHeading = true,
+            .turnSpeed = 5,
+            .alpha = 0, .fadeInSpeed = 0.5f, .fadeOutSpeed = 0.2f, .fadeOutDelay = 800,
+            .scale = 0.75f, .scaleVariation = 0.75f, .lifetime = 10000};
 }
 
 // One emitter a candle, silent until its candle is lit.
 void crearLlamas(Escena& e, eng::Group& g) {
-    auto& p = eng::particles();
-    p.defineType("llamaVela", llamaVela());
-    for (std::size_t i = 0; i < kLlamas.size(); ++i) {
-        eng::EmitterOptions o;
-        o.x = kLlamas[i].x;
-        o.y = kLlamas[i].y;
-        o.heading = 0;
-        o.loop = true;
-        o.shape = eng::EmissionShape::line;
-        o.radius = 1;
-        o.scale = 0.8f;
-        e.pantalla().emitter(nombreLlama(i), g, o);
-        p.attach(nombreLlama(i), "llamaVela", 3, 99999, 0);
-    }
+    for (std::size_t i = 0; i < kLlamas.size(); ++i)
+        emisor(e.pantalla(), g, nombreLlama(i),
+               {.x = kLlamas[i].x, .y = kLlamas[i].y, .heading = 0, .loop = true, .shape = eng::EmissionShape::line,
+                .radius = 1, .scale = 0.8f},
+               {{"llamaVela", llamaVela(), 3}}, false);
 }
 
 void apagarTodas(Velas& v) {
@@ -116,7 +95,6 @@ void tocarVela(Escena& e, Velas& v, std::size_t i) {
         e.ocultarBanda("A");
         e.sonar(kFosforo);
         eng::particles().start(nombreLlama(i));
-        eng::particles().startUpdates();
         v.encendida[i] = true;
         cerrarinventario();
     } else {

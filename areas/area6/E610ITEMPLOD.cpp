@@ -6,6 +6,7 @@
 #include <string>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 #include "shell/EstadoJuego.h"
 
@@ -18,129 +19,50 @@ constexpr int kCanalFuego = 23;
 constexpr double kChorro = 3000, kPausa = 500;
 
 eng::ParticleType bolaDeFuego() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/fireball_medium.png"};
-    t.width = 128;
-    t.height = 128;
-    t.blend = eng::Blend::additive;
-    t.colorChangeR = -50;
-    t.colorChangeG = -75;
-    t.colorChangeB = -100;
-    t.speed = 450;
-    t.speedVariation = 100;
-    t.spread = 15;
-    t.speedChange = -1;
-    t.weight = -0.3f;
-    t.rotation = 1;
-    t.rotationVariation = 360;  // with whole degrees: 1 to 360
-    t.wholeRotation = true;
-    t.rotationAddsHeading = true;
-    t.turnSpeed = -30;
-    t.alpha = 0.2f;
-    t.alphaVariation = 0.25f;
-    t.fadeInSpeed = 2.5f;
-    t.fadeOutDelay = 500;
-    t.fadeOutSpeed = 2.25f;
-    t.scale = 0.2f;
-    t.scaleVariation = 0.3f;
-    t.scaleSpeed = 1.5f;
-    t.maxScale = 2.5f;
-    t.lifetime = 3000;
-    return t;
+    return {.pictures = {"Graficos/fireball_medium.png"}, .width = 128, .height = 128, .blend = eng::Blend::additive,
+            .colorChangeR = -50, .colorChangeG = -75, .colorChangeB = -100,
+            .speed = 450, .speedVariation = 100, .speedChange = -1, .weight = -0.3f, .spread = 15, .rotation = 1,
+            .rotationVariation = 360,  // with whole degrees: 1 to 360
+            .wholeRotation = true, .rotationAddsHeading = true, .turnSpeed = -30,
+            .alpha = 0.2f, .alphaVariation = 0.25f, .fadeInSpeed = 2.5f, .fadeOutSpeed = 2.25f, .fadeOutDelay = 500,
+            .scale = 0.2f, .scaleVariation = 0.3f, .scaleSpeed = 1.5f, .maxScale = 2.5f, .lifetime = 3000};
 }
 
 eng::ParticleType fuegoLiquido() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/water6.png"};
-    t.width = 64;
-    t.height = 196;
-    t.anchorX = 0.5f;
-    t.anchorY = 0.75f;
-    t.blend = eng::Blend::additive;
-    t.color = {255, 150, 50, 255};
-    t.colorChangeR = -25;
-    t.colorChangeG = -50;
-    t.colorChangeB = -75;
-    t.speed = 750;
-    t.speedVariation = 100;
-    t.spread = 5;
-    t.speedChange = -1;
-    t.weight = 0.2f;
-    t.alignToMotion = true;
-    t.alpha = 0;
-    t.alphaVariation = 0.25f;
-    t.fadeInSpeed = 2.75f;
-    t.fadeOutDelay = 500;
-    t.fadeOutSpeed = 1.5f;
-    t.scale = 0.1f;
-    t.scaleVariation = 0.2f;
-    t.scaleSpeed = 2.25f;
-    t.maxScale = 3;
-    t.lifetime = 3000;
-    return t;
+    return {.pictures = {"Graficos/water6.png"}, .width = 64, .height = 196, .anchorX = 0.5f, .anchorY = 0.75f,
+            .blend = eng::Blend::additive, .color = {255, 150, 50, 255}, .colorChangeR = -25, .colorChangeG = -50,
+            .colorChangeB = -75,
+            .speed = 750, .speedVariation = 100, .speedChange = -1, .weight = 0.2f, .spread = 5, .alignToMotion = true,
+            .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 2.75f, .fadeOutSpeed = 1.5f, .fadeOutDelay = 500,
+            .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 2.25f, .maxScale = 3, .lifetime = 3000};
 }
 
 eng::ParticleType chispas() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/flame_sparks.png"};
-    t.width = 128;
-    t.height = 128;
-    t.blend = eng::Blend::additive;
-    t.colorChangeR = t.colorChangeG = t.colorChangeB = -120;
-    t.speed = 450;
-    t.speedVariation = 100;
-    t.spread = 15;
-    t.speedChange = -1;
-    t.weight = 0.4f;
-    t.rotation = 1;
-    t.rotationVariation = 360;  // with whole degrees: 1 to 360
-    t.wholeRotation = true;
-    t.rotationAddsHeading = true;
-    t.turnSpeed = 20;
-    t.alpha = 0;
-    t.alphaVariation = 0.25f;
-    t.fadeInSpeed = 2;
-    t.fadeOutDelay = 500;
-    t.fadeOutSpeed = 0.75f;
-    t.scale = 0.1f;
-    t.scaleVariation = 0.2f;
-    t.scaleSpeed = 1.5f;
-    t.lifetime = 3000;
-    t.killOutsideScreen = true;
-    return t;
+    return {.pictures = {"Graficos/flame_sparks.png"}, .width = 128, .height = 128, .blend = eng::Blend::additive,
+            .colorChangeR = -120, .colorChangeG = -120, .colorChangeB = -120,
+            .speed = 450, .speedVariation = 100, .speedChange = -1, .weight = 0.4f, .spread = 15, .rotation = 1,
+            .rotationVariation = 360,  // with whole degrees: 1 to 360
+            .wholeRotation = true, .rotationAddsHeading = true, .turnSpeed = 20,
+            .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 2, .fadeOutSpeed = 0.75f, .fadeOutDelay = 500,
+            .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 1.5f, .lifetime = 3000, .killOutsideScreen = true};
 }
 
 // One jet: the fireballs and the liquid fire from the head's mouth, the sparks from a ring around it. The sparks
 // have an emitter of their own for their ring; both start together and keep the same period.
 void chorro(Escena& e, eng::Group& g, const std::string& nombre, float x, float y, float rumbo, float escala) {
-    auto& p = eng::particles();
-    eng::EmitterOptions o;
-    o.x = x;
-    o.y = y;
-    o.heading = rumbo;
-    o.loop = true;
-    o.scale = escala;
-    o.shape = eng::EmissionShape::point;
-    e.pantalla().emitter(nombre, g, o);
-    p.attach(nombre, "bolafuego", 8, kChorro, kPausa);
-    p.attach(nombre, "fuegoliquido", 12, kChorro, kPausa);
-    o.shape = eng::EmissionShape::ring;
-    o.radius = 15;
-    e.pantalla().emitter(nombre + ".chispas", g, o);
-    p.attach(nombre + ".chispas", "chispas", 5, kChorro, kPausa);
-    p.start(nombre);
-    p.start(nombre + ".chispas");
+    emisor(e.pantalla(), g, nombre,
+           {.x = x, .y = y, .heading = rumbo, .loop = true, .shape = eng::EmissionShape::point, .scale = escala},
+           {{"bolafuego", bolaDeFuego(), 8, kChorro, kPausa}, {"fuegoliquido", fuegoLiquido(), 12, kChorro, kPausa}});
+    emisor(e.pantalla(), g, nombre + ".chispas",
+           {.x = x, .y = y, .heading = rumbo, .loop = true, .shape = eng::EmissionShape::ring, .radius = 15,
+            .scale = escala},
+           {{"chispas", chispas(), 5, kChorro, kPausa}});
 }
 
 void chorros(Escena& e, eng::Group& g) {
-    auto& p = eng::particles();
-    p.defineType("bolafuego", bolaDeFuego());
-    p.defineType("fuegoliquido", fuegoLiquido());
-    p.defineType("chispas", chispas());
     const float escala = estado().es("fdapagado", 1) ? 0.2f : 0.5f;
     chorro(e, g, "ECHORROI", 82, 151, 75, escala);
     chorro(e, g, "ECHORROD", 391.62f, 151, 285, escala);
-    p.startUpdates();
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "areas/kit/llama.h"
 
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 namespace selva::kit {
@@ -10,68 +11,29 @@ namespace {
 constexpr double kPeriodo = 9999;
 
 eng::ParticleType fuego() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/flame12.png", "Graficos/flame13.png", "Graficos/flame14.png", "Graficos/flame15.png",
-                  "Graficos/flame8.png"};
-    t.width = 64;
-    t.height = 128;
-    t.blend = eng::Blend::additive;
-    t.color = {255, 255, 255, 255};
-    t.colorChangeR = -50;
-    t.colorChangeG = -100;
-    t.colorChangeB = -125;
-    t.speed = 200;
-    t.weight = -0.3f;
-    t.alpha = 0;
-    t.fadeInSpeed = 3.5f;
-    t.fadeOutDelay = 500;
-    t.fadeOutSpeed = 3;
-    t.scale = 0.5f;
-    t.scaleVariation = 0.3f;
-    t.scaleSpeed = 3;
-    t.lifetime = 6000;
-    return t;
+    return {.pictures = {"Graficos/flame12.png", "Graficos/flame13.png", "Graficos/flame14.png", "Graficos/flame15.png",
+                         "Graficos/flame8.png"}, .width = 64, .height = 128, .blend = eng::Blend::additive,
+            .color = {255, 255, 255, 255}, .colorChangeR = -50, .colorChangeG = -100, .colorChangeB = -125,
+            .speed = 200, .weight = -0.3f,
+            .alpha = 0, .fadeInSpeed = 3.5f, .fadeOutSpeed = 3, .fadeOutDelay = 500,
+            .scale = 0.5f, .scaleVariation = 0.3f, .scaleSpeed = 3, .lifetime = 6000};
 }
 
 eng::ParticleType humo() {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/smoke4.png", "Graficos/smoke5.png"};
-    t.width = 128;
-    t.height = 128;
-    t.blend = eng::Blend::screen;
-    t.speed = 50;
-    t.weight = -0.1f;
-    t.rotation = 1;
-    t.rotationVariation = 360;  // with whole degrees: 1 to 360
-    t.wholeRotation = true;
-    t.turnSpeed = 15;
-    t.alpha = 0;
-    t.fadeInSpeed = 0.3f;
-    t.fadeOutDelay = 1400;
-    t.fadeOutSpeed = 1.5f;
-    t.scale = 0.2f;
-    t.scaleVariation = 0.5f;
-    t.scaleSpeed = 1;
-    t.lifetime = 4000;
-    return t;
+    return {.pictures = {"Graficos/smoke4.png", "Graficos/smoke5.png"}, .width = 128, .height = 128,
+            .blend = eng::Blend::screen,
+            .speed = 50, .weight = -0.1f, .rotation = 1, .rotationVariation = 360,  // with whole degrees: 1 to 360
+            .wholeRotation = true, .turnSpeed = 15,
+            .alpha = 0, .fadeInSpeed = 0.3f, .fadeOutSpeed = 1.5f, .fadeOutDelay = 1400,
+            .scale = 0.2f, .scaleVariation = 0.5f, .scaleSpeed = 1, .lifetime = 4000};
 }
 
 }  // namespace
 
 void llama(eng::Context& ctx, eng::Group& grupo, const Llama& l, bool encendida) {
-    auto& p = eng::particles();
-    p.defineType("llama", fuego());
-    p.defineType("llamahumo", humo());
-    eng::EmitterOptions o;
-    o.x = l.x;
-    o.y = l.y;
-    o.heading = 0;
-    o.loop = true;
-    o.shape = eng::EmissionShape::point;
-    o.scale = l.escala;
-    ctx.emitter(l.nombre, grupo, o);
-    p.attach(l.nombre, "llama", 5, kPeriodo, 0);
-    p.attach(l.nombre, "llamahumo", 6, kPeriodo, 0);
+    emisor(ctx, grupo, l.nombre,
+           {.x = l.x, .y = l.y, .heading = 0, .loop = true, .shape = eng::EmissionShape::point, .scale = l.escala},
+           {{"llama", fuego(), 5, kPeriodo}, {"llamahumo", humo(), 6, kPeriodo}}, false);
     if (encendida) prenderLlama(l.nombre);
 }
 
@@ -79,7 +41,6 @@ void prenderLlama(const std::string& nombre) {
     auto& p = eng::particles();
     if (!p.emitter(nombre)) return;  // cleared by a screen change in the same touch
     p.start(nombre);
-    p.startUpdates();
 }
 
 void apagarLlama(const std::string& nombre) { eng::particles().stop(nombre); }

@@ -1,46 +1,22 @@
 #include "areas/kit/polvo.h"
 
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 namespace selva::kit {
 
 void polvoMina(eng::Context& ctx, eng::Group& grupo) {
-    eng::ParticleType polvo;
-    polvo.pictures = {"Graficos/polvov2.png"};
-    polvo.width = 64;
-    polvo.height = 64;
-    polvo.spread = 10;
-    // A negative variation: each speck starts moving against the heading, up to 50 units a second upwards.
-    polvo.speed = 0;
-    polvo.speedVariation = -50;
-    polvo.weight = 0.05f;
-    polvo.rotation = 1;
-    polvo.rotationVariation = 359;
-    polvo.turnSpeed = 5;
-    polvo.alpha = 0.6f;
-    polvo.fadeInSpeed = 1.5f;
-    polvo.fadeOutDelay = 1000;
-    polvo.fadeOutSpeed = 0.5f;
-    polvo.scale = 0.7f;
-    polvo.scaleVariation = 1;
-    polvo.scaleSpeed = 1;
-    polvo.scaleOutDelay = 500;
-    polvo.scaleOutSpeed = 0.01f;
-    polvo.lifetime = 5000;
-
-    auto& p = eng::particles();
-    p.defineType("polvo", polvo);
-    eng::EmitterOptions o;
-    o.x = 240;
-    o.y = -20;
-    o.heading = 180;
-    o.loop = false;
-    o.shape = eng::EmissionShape::line;
-    o.radius = 300;
-    ctx.emitter("EPOLVO", grupo, o);
-    p.attach("EPOLVO", "polvo", 0.5f, 99999, 0);
-    p.start("EPOLVO");
-    p.startUpdates();
+    const eng::ParticleType polvo{.pictures = {"Graficos/polvov2.png"}, .width = 64, .height = 64,
+                            // A negative variation: each speck starts moving against the heading, up to 50 units a
+                            // second upwards.
+                            .speed = 0, .speedVariation = -50, .weight = 0.05f, .spread = 10, .rotation = 1,
+                            .rotationVariation = 359, .turnSpeed = 5,
+                            .alpha = 0.6f, .fadeInSpeed = 1.5f, .fadeOutSpeed = 0.5f, .fadeOutDelay = 1000,
+                            .scale = 0.7f, .scaleVariation = 1, .scaleSpeed = 1, .scaleOutSpeed = 0.01f,
+                            .scaleOutDelay = 500, .lifetime = 5000};
+    emisor(ctx, grupo, "EPOLVO",
+           {.x = 240, .y = -20, .heading = 180, .loop = false, .shape = eng::EmissionShape::line, .radius = 300},
+           {{"polvo", polvo, 0.5f}});
 }
 
 }  // namespace selva::kit

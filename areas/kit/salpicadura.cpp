@@ -1,5 +1,6 @@
 #include "areas/kit/salpicadura.h"
 
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 namespace selva::kit {
@@ -7,79 +8,39 @@ namespace selva::kit {
 namespace {
 
 eng::ParticleType gotas(bool estrecha, double desvanecer) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/drops.png"};
-    t.width = estrecha ? 32 : 40;
-    t.height = 32;
-    t.speed = 250;
-    t.speedVariation = 50;
-    t.speedChange = -1.5f;
-    t.spread = 30;
-    t.weight = 0.4f;
-    t.alpha = 0;
-    t.fadeInSpeed = 1.5f;
-    t.fadeOutDelay = desvanecer >= 0 ? desvanecer : 500;
-    t.fadeOutSpeed = 1.75f;
-    t.scale = 0.01f;
-    t.scaleVariation = 1.5f;
-    t.scaleSpeed = 3;
-    t.lifetime = 1000;
-    return t;
+    return {.pictures = {"Graficos/drops.png"}, .width = estrecha ? 32.f : 40.f, .height = 32,
+            .speed = 250, .speedVariation = 50, .speedChange = -1.5f, .weight = 0.4f, .spread = 30,
+            .alpha = 0, .fadeInSpeed = 1.5f, .fadeOutSpeed = 1.75f, .fadeOutDelay = desvanecer >= 0 ? desvanecer : 500,
+            .scale = 0.01f, .scaleVariation = 1.5f, .scaleSpeed = 3, .lifetime = 1000};
 }
 
 eng::ParticleType espuma(bool estrecha, double desvanecer) {
-    eng::ParticleType t;
-    t.pictures = {"Graficos/foam.png"};
-    t.width = estrecha ? 64 : 78;
-    t.height = 64;
-    // The foam's pivot is given far beyond its bottom edge; it is held at the bottom edge, so that the patch grows
-    // upwards from where it is born instead of being drawn a screen's height away from it.
-    t.anchorY = 1;
-    t.speed = 50;
-    t.speedVariation = 10;
-    t.speedChange = -1.5f;
-    t.spread = 10;
-    t.weight = 0;
-    t.alpha = 0;
-    t.fadeInSpeed = 2.5f;
-    t.fadeOutDelay = desvanecer >= 0 ? desvanecer : 350;
-    t.fadeOutSpeed = 1.75f;
-    t.scale = 0.005f;
-    t.scaleVariation = 1.5f;
-    t.scaleSpeed = 4;
-    t.lifetime = 1000;
-    return t;
+    return {.pictures = {"Graficos/foam.png"}, .width = estrecha ? 64.f : 78.f, .height = 64,
+            // The foam's pivot is given far beyond its bottom edge; it is held at the bottom edge, so that the patch
+            // grows upwards from where it is born instead of being drawn a screen's height away from it.
+            .anchorY = 1,
+            .speed = 50, .speedVariation = 10, .speedChange = -1.5f, .weight = 0, .spread = 10,
+            .alpha = 0, .fadeInSpeed = 2.5f, .fadeOutSpeed = 1.75f, .fadeOutDelay = desvanecer >= 0 ? desvanecer : 350,
+            .scale = 0.005f, .scaleVariation = 1.5f, .scaleSpeed = 4, .lifetime = 1000};
 }
 
 }  // namespace
 
 void salpicadura(eng::Context& ctx, eng::Group& grupo, const Salpicadura& s) {
-    auto& p = eng::particles();
     // Each variant is a kind of its own: kinds are shared by name across the emitters of a screen.
     const std::string sufijo = (s.estrecha ? "E" : "") +
                                (s.desvanecerGotas >= 0 ? "g" + std::to_string(static_cast<int>(s.desvanecerGotas)) : "") +
                                (s.desvanecerEspuma >= 0 ? "e" + std::to_string(static_cast<int>(s.desvanecerEspuma)) : "");
     const std::string tipoGotas = "drops" + sufijo, tipoEspuma = "foam" + sufijo;
 
-    eng::EmitterOptions o;
-    o.x = s.x;
-    o.y = s.y;
-    o.heading = s.rumbo;
-    o.loop = true;
-    o.shape = eng::EmissionShape::line;
-    o.radius = s.estrecha ? 25 : 30;
-    o.scale = s.escala;
-    ctx.emitter(s.nombre, grupo, o);
-    if (s.gotas > 0) {
-        p.defineType(tipoGotas, gotas(s.estrecha, s.desvanecerGotas));
-        p.attach(s.nombre, tipoGotas, s.gotas, s.duracion, s.retraso);
-    }
-    if (s.espuma > 0) {
-        p.defineType(tipoEspuma, espuma(s.estrecha, s.desvanecerEspuma));
-        p.attach(s.nombre, tipoEspuma, s.espuma, s.duracion, s.retraso);
-    }
-    p.start(s.nombre);
-    p.startUpdates();
+    std::vector<Emision> tabla;
+    if (s.gotas > 0) tabla.push_back({tipoGotas, gotas(s.estrecha, s.desvanecerGotas), s.gotas, s.duracion, s.retraso});
+    if (s.espuma > 0)
+        tabla.push_back({tipoEspuma, espuma(s.estrecha, s.desvanecerEspuma), s.espuma, s.duracion, s.retraso});
+    emisor(ctx, grupo, s.nombre,
+           {.x = s.x, .y = s.y, .heading = s.rumbo, .loop = true, .shape = eng::EmissionShape::line,
+            .radius = s.estrecha ? 25.f : 30.f, .scale = s.escala},
+           tabla);
 }
 
 }  // namespace selva::kit

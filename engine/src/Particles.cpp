@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Clock.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "internal.h"
 
@@ -100,8 +101,14 @@ void Particles::defineType(const std::string& name, ParticleType t) {
     types_.emplace_back(name, std::make_shared<ParticleType>(std::move(t)));
 }
 
+EmitterPtr Particles::named(const std::string& name) const {
+    EmitterPtr e = emitter(name);
+    if (!e) log("No particle emitter named " + name);
+    return e;
+}
+
 void Particles::attach(const std::string& em, const std::string& type, float rate, double durationMs, double delayMs) {
-    auto e = emitter(em);
+    auto e = named(em);
     if (!e) return;
     for (auto& [n, p] : types_)
         if (n == type) {
@@ -111,11 +118,13 @@ void Particles::attach(const std::string& em, const std::string& type, float rat
             a->duration = durationMs;
             a->delay = delayMs;
             e->attached_.push_back(a);
+            return;
         }
+    log("No particle type named " + type);
 }
 
 void Particles::start(const std::string& em) {
-    auto e = emitter(em);
+    auto e = named(em);
     if (!e) return;
     e->running_ = true;
     e->startMs_ = nowMs();
@@ -124,7 +133,7 @@ void Particles::start(const std::string& em) {
 }
 
 void Particles::stop(const std::string& em) {
-    if (auto e = emitter(em)) e->running_ = false;
+    if (auto e = named(em)) e->running_ = false;
 }
 
 void Particles::remove(const std::string& em) {

@@ -22,43 +22,22 @@ Clase clase(Hoja h) {
 }
 
 eng::ParticleType hoja(const Clase& k) {
-    eng::ParticleType t;
-    t.pictures = {k.dibujo};
-    t.width = 50;
-    t.height = 50;
-    t.blend = eng::Blend::normal;
-    t.speed = 5;
-    t.speedVariation = 10;
-    t.weight = k.peso;
-    t.spread = 15;
-    t.rotation = 1;  // a whole angle from 1° to 360°, turned by the heading
-    t.rotationVariation = 359;
-    t.wholeRotation = true;
-    t.rotationAddsHeading = true;
-    t.turnSpeed = 20;
-    t.alpha = 0.5f;
-    t.fadeInSpeed = 0.2f;
-    t.fadeOutSpeed = 0.2f;
-    t.fadeOutDelay = 9000;
-    t.scale = 0.3f;
-    t.scaleVariation = 0.1f;
-    t.lifetime = 15000;
-    t.killOutsideScreen = false;  // a leaf blown off the edge may drift back
-    return t;
+    return {.pictures = {k.dibujo}, .width = 50, .height = 50, .blend = eng::Blend::normal,
+            .speed = 5, .speedVariation = 10, .weight = k.peso, .spread = 15,
+            .rotation = 1,  // a whole angle from 1° to 360°, turned by the heading
+            .rotationVariation = 359, .wholeRotation = true, .rotationAddsHeading = true, .turnSpeed = 20,
+            .alpha = 0.5f, .fadeInSpeed = 0.2f, .fadeOutSpeed = 0.2f, .fadeOutDelay = 9000,
+            .scale = 0.3f, .scaleVariation = 0.1f, .lifetime = 15000,
+            .killOutsideScreen = false};  // a leaf blown off the edge may drift back
 }
 
 }  // namespace
 
 eng::EmitterPtr hojas(eng::Context& c, eng::Group& capa, const std::vector<Hoja>& tipos) {
     const std::string nombre = "EHOJAS";
-    eng::EmitterOptions o;
-    o.x = 240;
-    o.y = 20;
-    o.heading = 180;  // straight down
-    o.loop = true;
-    o.shape = eng::EmissionShape::line;  // across the heading: x -240 to 720
-    o.radius = 480;
-    o.showMarker = false;
+    eng::EmitterOptions o{.x = 240, .y = 20, .heading = 180,  // straight down
+                          .loop = true, .shape = eng::EmissionShape::line,  // across the heading: x -240 to 720
+                          .radius = 480, .showMarker = false};
     auto emisor = c.emitter(nombre, capa, o);
     auto& p = eng::particles();
     for (Hoja h : tipos) {

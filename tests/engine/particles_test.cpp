@@ -200,3 +200,31 @@ TEST_F(Effects, ScaleGrowsNoFurtherThanItsCap) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
 }
+
+TEST_F(Effects, ANameThatNoEmitterOrTypeHasPrintsALine) {
+    auto g = game().group();
+    particles().createEmitter("E", *g, {.x = 240, .y = 160, .loop = true});
+    particles().defineType("p", ParticleType{});
+    struct Case {
+        const char* what;
+        void (*call)();
+        const char* line;
+    };
+    const Case cases[] = {
+        {"attach to a missing emitter", [] { particles().attach("EMISSING", "p", 20, 99999, 0); },
+         "No particle emitter named EMISSING"},
+        {"attach a missing type", [] { particles().attach("E", "pmissing", 20, 99999, 0); },
+         "No particle type named pmissing"},
+        {"start a missing emitter", [] { particles().start("EMISSING"); }, "No particle emitter named EMISSING"},
+        {"stop a missing emitter", [] { particles().stop("EMISSING"); }, "No particle emitter named EMISSING"},
+    };
+    for (const Case& c : cases) {
+        takeConsoleLines();
+        c.call();
+        EXPECT_TRUE(consoleHas(c.line)) << c.what;
+    }
+    // Nothing was attached: started, the emitter gives off nothing.
+    particles().start("E");
+    waitMs(500);
+    EXPECT_EQ(particles().liveParticles(), 0u);
+}

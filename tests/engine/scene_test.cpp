@@ -190,3 +190,35 @@ TEST_F(Scenes, AFactoryMayAskForAnotherScreenAtOnce) {
     waitMs(1000);
     EXPECT_EQ(scenes().currentId(), "TESTB");
 }
+
+TEST_F(Scenes, AnEffectByNameIsTheEffectOfThatName) {
+    const Effect all[] = {Effect::crossfade,   Effect::moveFromRight,  Effect::moveFromLeft,
+                          Effect::moveFromTop, Effect::moveFromBottom, Effect::downFlip};
+    for (Effect e : all) {
+        // Where the screens stand halfway through, asked for by the effect and by its name.
+        float look[2][4];
+        for (int byName = 0; byName < 2; ++byName) {
+            go("TESTA");
+            ASSERT_TRUE(byName ? scenes().gotoScene("TESTB", effectName(e)) : scenes().gotoScene("TESTB", e));
+            scenes().endEvent();
+            waitMs(SceneManager::kEffectMs / 2);
+            const Group& g = scenes().current()->group();
+            look[byName][0] = g.x, look[byName][1] = g.y, look[byName][2] = g.alpha, look[byName][3] = g.yScale;
+            while (scenes().inTransition()) frames(1);
+        }
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(look[0][k], look[1][k]) << effectName(e);
+    }
+}
+
+TEST_F(Scenes, AMisspeltEffectNamePrintsALineAndCrossFades) {
+    go("TESTA");
+    takeConsoleLines();
+    ASSERT_TRUE(scenes().gotoScene("TESTB", "moveFromRigth"));
+    scenes().endEvent();
+    EXPECT_TRUE(consoleHas("No transition effect named moveFromRigth"));
+    waitMs(SceneManager::kEffectMs / 2);
+    const Group& g = scenes().current()->group();
+    EXPECT_EQ(g.x, 0);
+    EXPECT_GT(g.alpha, 0);
+    EXPECT_LT(g.alpha, 1);
+}

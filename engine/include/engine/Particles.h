@@ -88,6 +88,8 @@ private:
 
 class Particles {
 public:
+    // Attaching, starting or stopping by a name that no emitter (or type) has prints a console line and does
+    // nothing.
     // Creates an emitter (replacing one of the same name) and inserts it into `parent` on top.
     EmitterPtr createEmitter(const std::string& name, Group& parent, EmitterOptions o);
     EmitterPtr emitter(const std::string& name) const;
@@ -111,6 +113,7 @@ public:
     void update(double nowMs, double dtMs);
 
 private:
+    EmitterPtr named(const std::string& name) const;  // the emitter, or a console line
     struct Entry {
         std::string name;
         EmitterPtr emitter;
