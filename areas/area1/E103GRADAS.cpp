@@ -2,6 +2,7 @@
 // steps raises a stone slab out of the turtle's back with a tremor, and clue 8 is noted three seconds later.
 
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -10,17 +11,11 @@ namespace {
 
 // A slow glow in the upper left corner: big soft flares that swell, turn and shrink away.
 void destello(Escena& e, eng::Group& g) {
-    eng::EmitterOptions o{.x = 96, .y = 40, .heading = 180};
-    e.pantalla().emitter("EFLARE", g, o);
-    eng::ParticleType t{.pictures = {"Graficos/flare.png"}, .width = 128, .height = 128, .blend = eng::Blend::additive,
-                        .rotationVariation = 180, .turnSpeed = 10,
-                        .alpha = 0.3f, .alphaVariation = 0.2f, .fadeInSpeed = 0.5f,
-                        .scale = 2, .scaleSpeed = 1, .scaleOutSpeed = -1, .scaleOutDelay = 1000, .lifetime = 10000};
-    auto& p = eng::particles();
-    p.defineType("flare", t);
-    p.attach("EFLARE", "flare", 0.4f, 99999, 0);
-    p.start("EFLARE");
-    p.startUpdates();
+    const eng::ParticleType t{.pictures = {"Graficos/flare.png"}, .width = 128, .height = 128,
+                              .blend = eng::Blend::additive, .rotationVariation = 180, .turnSpeed = 10,
+                              .alpha = 0.3f, .alphaVariation = 0.2f, .fadeInSpeed = 0.5f,
+                              .scale = 2, .scaleSpeed = 1, .scaleOutSpeed = -1, .scaleOutDelay = 1000, .lifetime = 10000};
+    emisor(e.pantalla(), g, "EFLARE", {.x = 96, .y = 40, .heading = 180}, {{"flare", t, 0.4f}});
 }
 
 }  // namespace

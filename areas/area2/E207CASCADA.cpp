@@ -4,6 +4,7 @@
 
 #include "areas/kit/ambiente.h"
 #include "areas/kit/kit.h"
+#include "areas/kit/particulas.h"
 #include "areas/kit/salpicadura.h"
 #include "engine/Particles.h"
 #include "shell/EstadoJuego.h"
@@ -24,19 +25,11 @@ void caida(Escena& e, eng::Group& grupo) {
                                  .scale = 0.1f, .scaleVariation = 1, .scaleSpeed = crecer, .lifetime = 3000,
                                  .killOutsideScreen = true};
     };
-    auto& p = eng::particles();
-    p.defineType("agua1", lamina("Graficos/agua1.png", 1));
-    p.defineType("agua2", lamina("Graficos/agua2.png", 1.5f));
     eng::EmitterOptions o{.x = 390, .y = 30, .heading = 30, .loop = true, .shape = eng::EmissionShape::line,
                           .radius = 25};
-    e.pantalla().emitter("ECASCADA", grupo, o);
+    emisor(e.pantalla(), grupo, "ECASCADA", o, {{"agua1", lamina("Graficos/agua1.png", 1), 20}});
     o.radius = 50;
-    e.pantalla().emitter("ECASCADA.ancha", grupo, o);
-    p.attach("ECASCADA", "agua1", 20, 99999, 0);
-    p.attach("ECASCADA.ancha", "agua2", 15, 99999, 0);
-    p.start("ECASCADA");
-    p.start("ECASCADA.ancha");
-    p.startUpdates();
+    emisor(e.pantalla(), grupo, "ECASCADA.ancha", o, {{"agua2", lamina("Graficos/agua2.png", 1.5f), 15}});
 }
 
 void agua(Escena& e, eng::Group& grupo) {
