@@ -29,6 +29,14 @@ void Audio::init(bool withDevice) {
     }
     master_ = 1;
     log_.clear();
+    // A start again (a restart) keeps the device open: opening and closing even the dummy driver costs tens of
+    // milliseconds, which every script that restarts the game would pay.
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        cache_.clear();
+        device_ = withDevice;
+        return;
+    }
     cache_.clear();
     device_ = false;
     // Headless runs open the dummy driver: sounds still decode, so their lengths are known.
