@@ -311,17 +311,21 @@ const Renderer::Tex* Renderer::placeholder(const std::string& name, float w, flo
     Uint32 edge = SDL_MapRGBA(s->format, c.r / 2, c.g / 2, c.b / 2, 230);
     SDL_Rect e[4] = {{0, 0, pw, bw}, {0, ph - bw, pw, bw}, {0, 0, bw, ph}, {pw - bw, 0, bw, ph}};
     SDL_FillRects(s, e, 4, edge);
-    // The file name, without its folder, in small text.
+    // The file name, without its folder, in small text. A picture larger than the screen (a background, centred
+    // with a margin for wider displays) has its corner off the screen: its name goes where the screen's corner is.
     std::string label = name;
     if (auto p = label.find_last_of('/'); p != std::string::npos) label = label.substr(p + 1);
+    float cw = hasApp() ? app().settings().contentWidth : w, ch = hasApp() ? app().settings().contentHeight : h;
+    int insetX = static_cast<int>(std::lround(std::max(0.f, (w - cw) / 2) * scale_));
+    int insetY = static_cast<int>(std::lround(std::max(0.f, (h - ch) / 2) * scale_));
     TextOptions o;
     o.text = label;
     o.size = 9;
-    o.width = std::max(10.f, w - 4);
+    o.width = std::max(10.f, std::min(w, cw) - 4);
     o.color = {0, 0, 0, 255};
     if (SDL_Surface* ts = renderTextSurface(o, scale_)) {
         SDL_SetSurfaceColorMod(ts, 20, 20, 20);
-        SDL_Rect dst{2 * bw, 2 * bw, ts->w, ts->h};
+        SDL_Rect dst{insetX + 2 * bw, insetY + 2 * bw, ts->w, ts->h};
         SDL_BlitSurface(ts, nullptr, s, &dst);
         SDL_FreeSurface(ts);
     }
