@@ -112,6 +112,10 @@ int Audio::play(const SoundPtr& s, PlayOptions o) {
     if (o.maxMs > 0) end = std::min(end, now_ + o.maxMs);
     end_[c] = end;
     log_.push_back(PlayRecord{s->file_, c, now_, ++seq_});
+    // The record is for looking back a few steps: its older half goes once it is long, so that days of play do
+    // not fill the memory with it.
+    constexpr std::size_t kPlayLogMax = 4096;
+    if (log_.size() > kPlayLogMax) log_.erase(log_.begin(), log_.begin() + kPlayLogMax / 2);
     if (device_ && s->chunk_) {
         Mix_Volume(c, static_cast<int>(std::lround(effective(c) * MIX_MAX_VOLUME)));
         Mix_PlayChannelTimed(c, static_cast<Mix_Chunk*>(s->chunk_), o.loops, o.maxMs > 0 ? static_cast<int>(o.maxMs) : -1);
