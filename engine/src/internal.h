@@ -204,6 +204,10 @@ Engine& engine();
 bool engineReady();
 // Ends the current event: lets the scene manager carry out the change of screen it asked for.
 void endEvent();
+
+// SIGTERM, SIGINT and SIGHUP, with or without a window, become one exit notice: taken once by the main loop.
+void catchExitSignals();
+bool takeExitSignal();
 // Whether pictures exist, remembered, and "Missing picture" said once.
 bool assetExists(const std::string& file);
 std::string resolveAsset(const std::string& file);
