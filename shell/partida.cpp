@@ -31,10 +31,12 @@ std::optional<std::string> leerPrincipio(const std::string& ruta, std::size_t ma
     return s;
 }
 
-// A step still due, with its work kept apart from its timer so that it can be carried out early.
+// A step still due, with its work kept apart from its timer so that it can be carried out early, and what it does
+// to the record.
 struct Pendiente {
     eng::Handle temporizador;
     std::shared_ptr<std::function<void()>> paso;
+    std::function<void(EstadoJuego&)> registro;
 };
 
 std::vector<Pendiente>& pasos() {
@@ -42,8 +44,8 @@ std::vector<Pendiente>& pasos() {
     return p;
 }
 
-// The app may never come back from a suspend, so a step that changes the record is carried out before the
-// record is written: a jar used up at a touch must not be saved without what it was used for.
+// The game is ending: a step that changes the record is carried out before the record is written, so that a jar
+// used up at a touch is not saved without what it was used for.
 void cumplirPendientes() {
     std::vector<Pendiente> debidos;
     debidos.swap(pasos());
@@ -57,6 +59,20 @@ void cumplirPendientes() {
 eng::Handle& avisoSistema() {
     static eng::Handle h;
     return h;
+}
+
+void escribir(const EstadoJuego& e) {
+    if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(e)))
+        eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
+}
+
+// The app may never come back from a suspend: the file holds what the steps still due give, while the running game
+// keeps them for their own time.
+void salvarConPendientes() {
+    EstadoJuego copia = estado();
+    for (const Pendiente& d : pasos())
+        if (d.temporizador.active() && d.registro) d.registro(copia);
+    escribir(copia);
 }
 
 }  // namespace
@@ -84,25 +100,23 @@ void cargarestado() {
     if (eng::platformName() == "android") eng::log(idioma);
 }
 
-void salvar() {
-    if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(estado())))
-        eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
-}
+void salvar() { escribir(estado()); }
 
 void instalarGuardadoAlSalir() {
     avisoSistema().cancel();
     avisoSistema() = eng::onSystemEvent([](eng::SystemEvent ev) {
-        if (ev != eng::SystemEvent::suspend && ev != eng::SystemEvent::exit) return;
+        if (ev == eng::SystemEvent::suspend) return salvarConPendientes();
+        if (ev != eng::SystemEvent::exit) return;
         cumplirPendientes();
         salvar();
     });
 }
 
-void pasoDeJuego(int ms, std::function<void()> paso) {
+void pasoDeJuego(int ms, std::function<void()> paso, std::function<void(EstadoJuego&)> registro) {
     auto& p = pasos();
     std::erase_if(p, [](const Pendiente& d) { return !d.temporizador.active(); });
     auto trabajo = std::make_shared<std::function<void()>>(std::move(paso));
-    p.push_back({eng::game().after(ms, [trabajo] { (*trabajo)(); }), trabajo});
+    p.push_back({eng::game().after(ms, [trabajo] { (*trabajo)(); }), trabajo, std::move(registro)});
 }
 
 void reiniciarjuego() {
