@@ -57,6 +57,7 @@ TEST_F(Area2, TheGrateTakesNoTouchWhileAHaulRunsAndTheTiedHaulHolds) {
     EXPECT_EQ(estado().numero("rejal"), 0);
     EXPECT_EQ(ItemSeleccionado(), 2);
     guion("tap 310 133\n");
+    ASSERT_EQ(eng::scenes().currentId(), "E210GRUTA");
     EXPECT_EQ(vecesSonado("Audio/SonidoCuerda.wav", desde), 0);
     EXPECT_EQ(vecesSonado("Audio/MoverMadera.wav", desde), 0);
     esperar(100);
@@ -75,6 +76,19 @@ TEST_F(Area2, TheGrateTakesNoTouchWhileAHaulRunsAndTheTiedHaulHolds) {
     EXPECT_EQ(objeto("punta")->alpha, 1);
     EXPECT_EQ(objeto("nudo")->alpha, 1);
     guion("tap 310 120\nexpect-scene E211IGRUTA\n");
+}
+
+// The gate's remark comes 150 ms after the rattle; the spear set within those 150 ms opens the gate, and the remark
+// about a shut gate no longer shows.
+TEST_F(Area2, TheGateRemarkDueAfterARattleGivesWayToTheSpear) {
+    guion("set slot1 5\nrestart\ngoto E212PUENTE\nselect 5\n");
+    tocar(50, 40);
+    tocar(300, 200);
+    ASSERT_EQ(estado().numero("lanzac"), 1);
+    for (int i = 0; i < 30; ++i) {
+        app->stepFrame();
+        ASSERT_EQ(objeto("A")->alpha, 0) << "frame " << i;
+    }
 }
 
 // Entered with the door open, the bamboo lock shows its slats in the pattern, and a tap on any of them moves nothing
