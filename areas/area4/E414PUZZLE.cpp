@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "shell/EstadoJuego.h"
@@ -154,5 +155,7 @@ ESCENA(E414PUZZLE) {
             Zona{.nombre = "saltarTablero", .sobre = "saltar", .alTocar = saltar},
             Atras{.destino = "E414PATIOA", .reclama = true},
             AlEntrar{{Si{es("slider", 1), {Hacer{[](Escena& e) { levantarAnillo(e); }}}}}},
+            // Entered again once done, the board is gone and there is nothing left to skip.
+            resuelta({.bandera = "slider", .piezas = {"saltarTablero"}}),
         }};
 }
