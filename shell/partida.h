@@ -11,11 +11,14 @@ namespace selva {
 class EstadoJuego;
 
 // Fills the record from "datos.txt" in the documents folder, or, when there is none, with the defaults and the
-// device's language. Writes nothing.
+// device's language. A file that is there but empty or far short of a save gives way to a whole backup
+// "datos.txt.bak"; one that cannot be read (or is no regular file) is left alone and never written over while the
+// game runs. Writes nothing.
 void cargarestado();
 
-// Writes the record to "datos.txt" (through a temporary file in the same folder, so the old file stays whole
-// when the write fails; the game then goes on with the record in memory and the console says so).
+// Writes the record to "datos.txt", keeping the save it replaces as "datos.txt.bak" (both through a temporary
+// file flushed to the disk, so each file stays whole when a write fails or the power goes; the game then goes on
+// with the record in memory and the console says so).
 void salvar();
 
 // Writes the save file whenever the app is suspended or about to exit.

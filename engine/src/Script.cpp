@@ -255,9 +255,10 @@ void ScriptRunner::builtins() {
             if (c.failed()) return;
             const auto& log = audio().playLog();
             std::vector<std::string> seen;
-            for (std::size_t i = static_cast<std::size_t>(windowSeq_); i < log.size(); ++i) {
-                if (log[i].file == c.args[0] && (ch == 0 || log[i].channel == ch)) return;
-                seen.push_back(log[i].file + " on " + std::to_string(log[i].channel));
+            for (const PlayRecord& r : log) {
+                if (r.seq <= windowSeq_) continue;
+                if (r.file == c.args[0] && (ch == 0 || r.channel == ch)) return;
+                seen.push_back(r.file + " on " + std::to_string(r.channel));
             }
             c.fail("played: " + joinWords(seen));
         },
@@ -325,7 +326,9 @@ int ScriptRunner::runText(const std::string& text, App& a) {
             status = 2;
             break;
         }
-        if (!cmd->expectation && call.command != "echo") windowSeq_ = static_cast<long long>(audio().playLog().size());
+        // By count of starts, not by place in the record, whose oldest entries may go.
+        if (!cmd->expectation && call.command != "echo" && !audio().playLog().empty())
+            windowSeq_ = audio().playLog().back().seq;
         auto handler = cmd->handler;
         bool expectation = cmd->expectation;
         bool isExit = call.command == "exit";
