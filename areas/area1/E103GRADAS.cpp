@@ -14,7 +14,8 @@ void destello(Escena& e, eng::Group& g) {
     const eng::ParticleType t{.pictures = {"Graficos/flare.png"}, .width = 128, .height = 128,
                               .blend = eng::Blend::additive, .rotationVariation = 180, .turnSpeed = 10,
                               .alpha = 0.3f, .alphaVariation = 0.2f, .fadeInSpeed = 0.5f,
-                              .scale = 2, .scaleSpeed = 1, .scaleOutSpeed = -1, .scaleOutDelay = 1000, .lifetime = 10000};
+                              .scale = 2, .scaleSpeed = 1, .scaleOutSpeed = -1, .scaleOutDelay = 1000,
+                              .lifetime = 10000};
     emisor(e.pantalla(), g, "EFLARE", {.x = 96, .y = 40, .heading = 180}, {{"flare", t, 0.4f}});
 }
 

@@ -24,8 +24,10 @@ void ondular(Escena& e) {
 
 // Faint steam rising from a line along the water.
 void vapor(Escena& e, eng::Group& grupo) {
-    const eng::ParticleType t{.pictures = {"Graficos/smoke.png"}, .width = 64, .height = 64, .blend = eng::Blend::screen,
-                              .speed = 25, .speedVariation = 25, .weight = -0.03f, .rotation = 0, .rotationVariation = 360,
+    const eng::ParticleType t{.pictures = {"Graficos/smoke.png"}, .width = 64, .height = 64,
+                              .blend = eng::Blend::screen,
+                              .speed = 25, .speedVariation = 25, .weight = -0.03f, .rotation = 0,
+                              .rotationVariation = 360,
                               .wholeRotation = true, .turnSpeed = 10,
                               .alpha = 0, .fadeInSpeed = 0.05f, .fadeOutSpeed = 0.5f, .fadeOutDelay = 2000,
                               .scale = 1, .scaleVariation = 1.5f, .lifetime = 4000};

@@ -10,7 +10,8 @@ namespace {
 
 // Vapour puffs rising from a ring around the emblem.
 void vapor(Escena& e, eng::Group& grupo) {
-    const eng::ParticleType t{.pictures = {"Graficos/smoke3.png"}, .width = 256, .height = 256, .blend = eng::Blend::screen,
+    const eng::ParticleType t{.pictures = {"Graficos/smoke3.png"}, .width = 256, .height = 256,
+                              .blend = eng::Blend::screen,
                               .speed = 50, .speedVariation = 25, .speedChange = -2, .weight = -0.05f, .rotation = 0,
                               .rotationVariation = 360, .wholeRotation = true, .turnSpeed = 20,
                               .alpha = 0, .fadeInSpeed = 0.35f, .fadeOutSpeed = 0.25f, .fadeOutDelay = 1000,

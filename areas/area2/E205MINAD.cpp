@@ -26,7 +26,8 @@ void llama(Escena& e, eng::Group& grupo) {
                                   .width = 64, .height = 128, .anchorY = 0,  // hangs from the middle of its top edge
                                   .blend = eng::Blend::additive,
                                   // Fractions of full intensity a second: -0.19, -0.39, -0.49.
-                                  .colorChangeR = -0.19f * 255, .colorChangeG = -0.39f * 255, .colorChangeB = -0.49f * 255,
+                                  .colorChangeR = -0.19f * 255, .colorChangeG = -0.39f * 255,
+                                  .colorChangeB = -0.49f * 255,
                                   .speed = 300,
                                   .alpha = 0, .fadeInSpeed = 2.5f, .fadeOutSpeed = 3, .fadeOutDelay = 500,
                                   .scale = 0.2f, .scaleVariation = 0.3f, .scaleSpeed = 1.5f, .lifetime = 6000,
@@ -95,7 +96,7 @@ ESCENA(E205MINAD) {
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {{.items = {item::encendedor},
                                 .pasos = {CerrarBarra{}, Hacer{[punto](Escena&) { encender(*punto); }},
-                                          Sonido{"Audio/Sfosforo.wav"}, Esperar{2500, {MostrarBanda{"D"}}}}}}},
+                                          Sonido{"Audio/Sfosforo.wav"}, MostrarBanda{"D", 2500}}}}},
             Objetivo{.nombre = "picar", .sobre = "cobre", .hecho = "cobres", .item = item::pico,
                      .exito = {Sonido{"Audio/PicarPiedra.wav"}, Fundir{"cobre", 0, 500, 500},
                                Fijar{"cobres"},

@@ -14,7 +14,8 @@ namespace {
 
 // The jet from the trunk: drops thrown out to the right that arc down under their weight.
 void chorro(Escena& e, eng::Group& grupo) {
-    const eng::ParticleType gota{.pictures = {"Graficos/water1.png", "Graficos/water8.png"}, .width = 128, .height = 128,
+    const eng::ParticleType gota{.pictures = {"Graficos/water1.png", "Graficos/water8.png"}, .width = 128,
+                                 .height = 128,
                                  .blend = eng::Blend::screen, .color = {235, 235, 255, 255},
                                  .speed = 200, .speedVariation = 25, .weight = 0.75f, .alignToMotion = true,
                                  .alpha = 0, .alphaVariation = 0.25f, .fadeInSpeed = 2, .fadeOutSpeed = 1,

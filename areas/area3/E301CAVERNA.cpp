@@ -18,7 +18,8 @@ void salpicones(Escena& e, eng::Group& g) {
                               .color = {225, 225, 255, 255},
                               .alpha = 0.25f, .alphaVariation = 0.25f, .fadeInSpeed = 1.5f, .fadeOutSpeed = 2,
                               .fadeOutDelay = 250,
-                              .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 1.5f, .maxScale = 0.5f, .lifetime = 1000};
+                              .scale = 0.1f, .scaleVariation = 0.2f, .scaleSpeed = 1.5f, .maxScale = 0.5f,
+                              .lifetime = 1000};
 
     emisor(e.pantalla(), g, "ESALPICONES",
            {.x = 240, .y = 200, .heading = 0, .loop = true, .shape = eng::EmissionShape::line, .radius = 200},

@@ -15,7 +15,8 @@ namespace {
 void olas(Escena& e, eng::Group& g) {
     const eng::ParticleType t{.pictures = {"Graficos/water_waves.png"}, .width = 512, .height = 128, .anchorY = 1,
                               .blend = eng::Blend::multiply,
-                              .speed = 1, .speedVariation = 3, .speedChange = 0.3f, .spread = 45, .rotationAddsHeading = true,
+                              .speed = 1, .speedVariation = 3, .speedChange = 0.3f, .spread = 45,
+                              .rotationAddsHeading = true,
                               .alpha = 0, .fadeInSpeed = 0.15f, .fadeOutSpeed = 0.25f, .fadeOutDelay = 3000,
                               .scale = 0.5f, .scaleVariation = 0.15f, .scaleSpeed = 0.15f, .lifetime = 6500,
                               .killOutsideScreen = false};

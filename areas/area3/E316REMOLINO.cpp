@@ -14,8 +14,10 @@ constexpr int kCanalEstanque = 17;
 
 // Foam turning over the whirlpool, darkening to nothing as it spreads.
 void espuma(Escena& e, eng::Group& g) {
-    const eng::ParticleType t{.pictures = {"Graficos/foam1.png"}, .width = 256, .height = 256, .blend = eng::Blend::screen,
-                              .color = {70, 140, 160, 255}, .colorChangeR = -20, .colorChangeG = -20, .colorChangeB = -20,
+    const eng::ParticleType t{.pictures = {"Graficos/foam1.png"}, .width = 256, .height = 256,
+                              .blend = eng::Blend::screen,
+                              .color = {70, 140, 160, 255}, .colorChangeR = -20, .colorChangeG = -20,
+                              .colorChangeB = -20,
                               .speed = 50, .speedVariation = 25, .speedChange = -2, .spread = 360, .rotation = 1,
                               .rotationVariation = 359, .turnSpeed = 30,
                               .alpha = 0, .fadeInSpeed = 0.5f, .fadeOutSpeed = 0.2f, .fadeOutDelay = 1000,
