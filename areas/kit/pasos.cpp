@@ -26,6 +26,12 @@ void notarPista(const std::string& bandera) {
 
 }  // namespace
 
+Paso::Paso(const Paso&) = default;
+Paso::Paso(Paso&&) noexcept = default;
+Paso& Paso::operator=(const Paso&) = default;
+Paso& Paso::operator=(Paso&&) noexcept = default;
+Paso::~Paso() = default;
+
 void Escena::ejecutar(const Pasos& pasos) {
     for (const auto& p : pasos) ejecutar(p);
 }

@@ -144,6 +144,12 @@ struct Paso : std::variant<Sonido, Parar, Fundir, Mostrar, Ocultar, Mover, Vaive
                            OcultarBanda, Agregar, Remover, CerrarBarra, AbrirManual, OcultarHud, Esperar, Pista, Ir,
                            AbrirNota, CerrarNota, Lanzar, Si, Hacer> {
     using variant::variant;
+    // Compiled once, in the kit, not in every screen that lists steps.
+    Paso(const Paso&);
+    Paso(Paso&&) noexcept;
+    Paso& operator=(const Paso&);
+    Paso& operator=(Paso&&) noexcept;
+    ~Paso();
 };
 
 }  // namespace selva::kit
