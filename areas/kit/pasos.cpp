@@ -26,6 +26,13 @@ void notarPista(const std::string& bandera) {
 
 }  // namespace
 
+Pasos::Pasos() = default;
+Pasos::Pasos(const Pasos&) = default;
+Pasos::Pasos(Pasos&&) noexcept = default;
+Pasos& Pasos::operator=(const Pasos&) = default;
+Pasos& Pasos::operator=(Pasos&&) noexcept = default;
+Pasos::~Pasos() = default;
+
 Paso::Paso(const Paso&) = default;
 Paso::Paso(Paso&&) noexcept = default;
 Paso& Paso::operator=(const Paso&) = default;

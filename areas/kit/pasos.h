@@ -17,7 +17,17 @@
 namespace selva::kit {
 
 struct Paso;
-using Pasos = std::vector<Paso>;
+// A list of steps. Its making, copying and ending are compiled once, in the kit, where a step is a complete type:
+// steps hold lists of steps themselves (Esperar, Si), before a step is defined.
+struct Pasos : std::vector<Paso> {
+    using vector::vector;
+    Pasos();
+    Pasos(const Pasos&);
+    Pasos(Pasos&&) noexcept;
+    Pasos& operator=(const Pasos&);
+    Pasos& operator=(Pasos&&) noexcept;
+    ~Pasos();
+};
 
 // Plays a sound once on any free channel (loaded with the scene). `maxMs` > 0 cuts it off after that long.
 struct Sonido {

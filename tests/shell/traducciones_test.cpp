@@ -19,7 +19,7 @@ namespace tr = selva::traducciones;
 
 std::string conNumero(const std::string& raiz, int n, int cifras = 0) {
     std::string num = std::to_string(n);
-    while (static_cast<int>(num.size()) < cifras) num.insert(0, "0");
+    if (static_cast<int>(num.size()) < cifras) num = std::string(cifras - num.size(), '0') + num;
     return raiz + num;
 }
 
