@@ -5,7 +5,6 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
-#include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -28,8 +27,6 @@ namespace eng {
 namespace {
 App* g_app = nullptr;
 std::unique_ptr<Engine> g_engine;
-volatile std::sig_atomic_t g_terminate = 0;
-void onTerm(int) { g_terminate = 1; }
 }  // namespace
 
 Engine& engine() { return *g_engine; }
@@ -189,7 +186,7 @@ bool App::start(const RunOptions& o, std::function<void()> gameStart) {
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         TTF_Init();
         impl_->sdlUp = true;
-        if (o.headless) std::signal(SIGTERM, onTerm);
+        catchExitSignals();  // after SDL_Init, whose own handlers would only turn two of them into a quit event
     }
     seedRandom(o.seed.value_or(settings_.defaultSeed));
     resetEngine();
@@ -253,7 +250,6 @@ void App::teardown() {
 void App::restart() {
     notify(SystemEvent::exit);
     teardown();
-    audio().shutdown();
     seedRandom(options_.seed.value_or(settings_.defaultSeed));
     double now = g_engine->now;
     long long frames = g_engine->frames;
@@ -360,8 +356,8 @@ void App::notify(SystemEvent e) {
 
 void App::stepFrame() {
     if (!g_engine) return;
-    if (g_terminate && !exitRequested_) {
-        // SIGTERM in a headless run: the exit notice, then the run ends.
+    if (!exitRequested_ && takeExitSignal()) {
+        // An exit signal: the exit notice, then the run ends.
         notify(SystemEvent::exit);
         exitRequested_ = true;
         return;
@@ -534,7 +530,7 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
         Uint64 step = freq / static_cast<Uint64>(settings_.fps);
         while (!exitRequested_) {
             pollEvents();
-            if (exitRequested_) break;
+            if (exitRequested_ || takeExitSignal()) break;  // the exit notice follows the loop
             stepFrame();
             draw(impl_->sdl, impl_->scale, impl_->offX, impl_->offY);
             SDL_RenderPresent(impl_->sdl);

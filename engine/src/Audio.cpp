@@ -29,10 +29,20 @@ void Audio::init(bool withDevice) {
     }
     master_ = 1;
     log_.clear();
+    // A start again (a restart) keeps the device open: opening and closing even the dummy driver costs tens of
+    // milliseconds, which every script that restarts the game would pay.
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        cache_.clear();
+        device_ = withDevice;
+        return;
+    }
     cache_.clear();
     device_ = false;
-    // Headless runs open the dummy driver: sounds still decode, so their lengths are known.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    // Headless runs open the dummy driver: sounds still decode, so their lengths are known. Nothing is played
+    // there, so its buffer is small: closing the device waits for the buffer the driver is pretending to play.
+    int samples = withDevice ? 1024 : 128;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, samples) == 0) {
         Mix_AllocateChannels(kChannels + 1);
         device_ = withDevice;
         opened_ = true;
@@ -102,6 +112,10 @@ int Audio::play(const SoundPtr& s, PlayOptions o) {
     if (o.maxMs > 0) end = std::min(end, now_ + o.maxMs);
     end_[c] = end;
     log_.push_back(PlayRecord{s->file_, c, now_, ++seq_});
+    // The record is for looking back a few steps: its older half goes once it is long, so that days of play do
+    // not fill the memory with it.
+    constexpr std::size_t kPlayLogMax = 4096;
+    if (log_.size() > kPlayLogMax) log_.erase(log_.begin(), log_.begin() + kPlayLogMax / 2);
     if (device_ && s->chunk_) {
         Mix_Volume(c, static_cast<int>(std::lround(effective(c) * MIX_MAX_VOLUME)));
         Mix_PlayChannelTimed(c, static_cast<Mix_Chunk*>(s->chunk_), o.loops, o.maxMs > 0 ? static_cast<int>(o.maxMs) : -1);

@@ -28,6 +28,19 @@ void Context::own(const DisplayObjectPtr& obj) {
     objects_.push_back(obj);
 }
 
+void Context::track(const std::shared_ptr<Task>& t) {
+    // A finished task's memory lives as long as a pointer to it does: a screen left open for hours drops its
+    // finished tweens and timers as the list grows (at most twice its live ones), or it would grow without end.
+    if (tasks_.size() >= pruneTasksAt_) {
+        std::erase_if(tasks_, [](const std::weak_ptr<Task>& w) {
+            auto task = w.lock();
+            return !task || !task->live();
+        });
+        pruneTasksAt_ = std::max<std::size_t>(64, 2 * tasks_.size());
+    }
+    tasks_.push_back(t);
+}
+
 GroupPtr Context::group() { return group(*parent_); }
 GroupPtr Context::group(Group& parent) { return adopt(parent, std::make_shared<Group>(), 0, 0); }
 
@@ -76,7 +89,7 @@ Handle Context::to(const DisplayObjectPtr& obj, TweenTargets targets, TweenOptio
     t->onStart = std::move(o.onStart);
     t->onComplete = std::move(o.onComplete);
     engine().scheduler.add(t);
-    tasks_.push_back(t);
+    track(t);
     return Handle(t);
 }
 
@@ -93,7 +106,7 @@ Handle Context::after(double ms, std::function<void()> fn) {
         if (f) f();
     };
     engine().scheduler.add(t);
-    tasks_.push_back(t);
+    track(t);
     return Handle(t);
 }
 
@@ -106,7 +119,7 @@ Handle Context::every(double ms, int count, std::function<void(int)> fn) {
     t->count = std::max(0, count);
     t->timerFn = std::move(fn);
     engine().scheduler.add(t);
-    tasks_.push_back(t);
+    track(t);
     return Handle(t);
 }
 
@@ -116,7 +129,7 @@ Handle Context::onFrame(std::function<void(double)> fn) {
     t->kind = Task::Kind::frame;
     t->frameFn = std::move(fn);
     engine().scheduler.add(t);
-    tasks_.push_back(t);
+    track(t);
     return Handle(t);
 }
 
@@ -135,7 +148,7 @@ int Context::play(const SoundPtr& s, PlayOptions o) {
         if (st.playing && st.loops == o.loops && st.file == s->file()) {
             // The same loop already plays there: it goes on, and is now this context's.
             engine().loopOwners[st.playbackId] = this;
-            loops_.push_back(st.playbackId);
+            if (std::find(loops_.begin(), loops_.end(), st.playbackId) == loops_.end()) loops_.push_back(st.playbackId);
             return st.playbackId;
         }
     }
@@ -149,7 +162,7 @@ int Context::play(const SoundPtr& s, PlayOptions o) {
 
 EmitterPtr Context::emitter(const std::string& name, Group& parent, EmitterOptions o) {
     auto e = particles().createEmitter(name, parent, o);
-    emitters_.push_back(name);
+    if (std::find(emitters_.begin(), emitters_.end(), name) == emitters_.end()) emitters_.push_back(name);
     own(e);
     return e;
 }

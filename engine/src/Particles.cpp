@@ -285,8 +285,10 @@ static void spawn(Emitter& e, std::vector<Emitter::Particle>& out, const std::sh
 }
 
 Particles& particles() {
-    static Particles p;
-    return p;
+    // Never destroyed: when the process ends through exit() with a screen alive, the scene manager (another
+    // static) ends that screen after the other statics are gone, and the screen still removes its emitters here.
+    static Particles* p = new Particles;
+    return *p;
 }
 
 }  // namespace eng

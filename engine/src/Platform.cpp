@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <csignal>
 #include <filesystem>
 
 #include "engine/App.h"
@@ -25,6 +26,26 @@ std::string documentsDir() {
     std::error_code ec;
     std::filesystem::create_directories(dir, ec);
     return dir;
+}
+
+namespace {
+volatile std::sig_atomic_t g_exitSignal = 0;
+extern "C" void onExitSignal(int) { g_exitSignal = 1; }
+}  // namespace
+
+void catchExitSignals() {
+    // A closed terminal, Ctrl-C and a polite kill all mean "about to exit": the game saves, then ends.
+    struct sigaction sa {};
+    sa.sa_handler = onExitSignal;
+    sigemptyset(&sa.sa_mask);
+    sa.sa_flags = SA_RESTART;
+    for (int s : {SIGTERM, SIGINT, SIGHUP}) sigaction(s, &sa, nullptr);
+}
+
+bool takeExitSignal() {
+    if (!g_exitSignal) return false;
+    g_exitSignal = 0;
+    return true;
 }
 
 std::string deviceLanguage() {

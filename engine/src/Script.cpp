@@ -20,7 +20,7 @@ namespace eng {
 // ---------------------------------------------------------------- ScriptCall
 
 void ScriptCall::fail(const std::string& found) {
-    if (failed_) return;
+    if (failed_ || invalid_) return;  // an invalid line says why it is invalid
     failed_ = true;
     message_ = found;
 }
@@ -39,20 +39,40 @@ void ScriptCall::frame() {
     }
 }
 
+namespace {
+// Beyond any time, coordinate or count a script needs, and within every conversion the commands make (int, float).
+constexpr double kLargestNumber = 1e9;
+// A day of the virtual clock: a longer wait would hold the run for hours.
+constexpr double kLongestWaitMs = 24 * 60 * 60 * 1000.0;
+}  // namespace
+
+// The frames that make up ms of the clock (at least `least`), or invalid() and 0 for a wait past a day.
+static long long framesOf(ScriptCall& c, double ms, long long least) {
+    if (ms > kLongestWaitMs) {
+        c.invalid("longer than a day: " + std::to_string(static_cast<long long>(kLongestWaitMs)) + " ms at most");
+        return 0;
+    }
+    return std::max(least, static_cast<long long>(std::ceil(ms / app().frameMs() - 1e-9)));
+}
+
+// A line found invalid does nothing more: its numbers were not usable.
 void ScriptCall::wait(double ms) {
-    long long n = static_cast<long long>(std::ceil(ms / app_->frameMs() - 1e-9));
-    for (long long i = 0; i < n && !app_->exitRequested(); ++i) frame();
+    long long n = framesOf(*this, ms, 0);
+    for (long long i = 0; i < n && !invalid_ && !app_->exitRequested(); ++i) frame();
 }
 
 void ScriptCall::down(float x, float y) {
+    if (invalid_) return;
     app_->injectTouch(Phase::began, x, y);
     frame();
 }
 void ScriptCall::move(float x, float y) {
+    if (invalid_) return;
     app_->injectTouch(Phase::moved, x, y);
     frame();
 }
 void ScriptCall::up(float x, float y) {
+    if (invalid_) return;
     app_->injectTouch(Phase::ended, x, y);
     frame();
 }
@@ -70,6 +90,10 @@ double ScriptCall::number(std::size_t i) {
     double v = std::strtod(args[i].c_str(), &end);
     if (!end || *end || !std::isfinite(v)) {
         invalid("not a number: " + args[i]);
+        return 0;
+    }
+    if (std::fabs(v) > kLargestNumber) {
+        invalid("out of range: " + args[i]);
         return 0;
     }
     return v;
@@ -175,8 +199,8 @@ void ScriptRunner::builtins() {
         float x1 = static_cast<float>(c.number(0)), y1 = static_cast<float>(c.number(1));
         float x2 = static_cast<float>(c.number(2)), y2 = static_cast<float>(c.number(3));
         double ms = c.number(4);
+        long long n = framesOf(c, ms, 1);
         c.down(x1, y1);
-        long long n = std::max(1LL, static_cast<long long>(std::ceil(ms / app().frameMs() - 1e-9)));
         for (long long i = 1; i <= n; ++i) {
             float k = static_cast<float>(i) / n;
             c.move(x1 + (x2 - x1) * k, y1 + (y2 - y1) * k);
@@ -297,9 +321,10 @@ void ScriptRunner::builtins() {
             if (c.failed()) return;
             const auto& log = audio().playLog();
             std::vector<std::string> seen;
-            for (std::size_t i = static_cast<std::size_t>(windowSeq_); i < log.size(); ++i) {
-                if (log[i].file == c.args[0] && (ch == 0 || log[i].channel == ch)) return;
-                seen.push_back(log[i].file + " on " + std::to_string(log[i].channel));
+            for (const PlayRecord& r : log) {
+                if (r.seq <= windowSeq_) continue;
+                if (r.file == c.args[0] && (ch == 0 || r.channel == ch)) return;
+                seen.push_back(r.file + " on " + std::to_string(r.channel));
             }
             c.fail("played: " + joinWords(seen));
         },
@@ -367,7 +392,9 @@ int ScriptRunner::runText(const std::string& text, App& a) {
             status = 2;
             break;
         }
-        if (!cmd->expectation && call.command != "echo") windowSeq_ = static_cast<long long>(audio().playLog().size());
+        // By count of starts, not by place in the record, whose oldest entries may go.
+        if (!cmd->expectation && call.command != "echo" && !audio().playLog().empty())
+            windowSeq_ = audio().playLog().back().seq;
         auto handler = cmd->handler;
         bool expectation = cmd->expectation;
         bool isExit = call.command == "exit";

@@ -200,3 +200,18 @@ TEST_F(Effects, ScaleGrowsNoFurtherThanItsCap) {
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);
 }
+
+TEST_F(Effects, AProcessEndingThroughExitWithAScreenAliveUsesNothingAlreadyGone) {
+    // The screens end last, when the scene manager goes with the other statics; the particle package must still
+    // be there when they remove their emitters. (The sanitizers tell a use after free from a clean end.)
+    registerScreen("SPARKS", [this](Screen& s) {
+        s.emitter("sparks", s.group(), {.x = 240, .y = 160});
+        particles().defineType("spark", leaf());
+        particles().attach("sparks", "spark", 10, 99999, 0);
+        particles().start("sparks");
+    });
+    go("SPARKS");
+    waitMs(500);
+    ASSERT_GT(particles().liveParticles(), 0u);
+    EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
+}

@@ -17,11 +17,14 @@ struct Lectura {
     std::vector<std::string> avisos;
 };
 
-const std::set<std::string, std::less<>> kPantallas = {"E101LLEGADA", "E110HUB", "EINTROA"};
+// Screens that exist, game scenes or not.
+const std::set<std::string, std::less<>> kPantallas = {"E101LLEGADA", "E110HUB", "EINTROA", "EINTROB", "PREINTRO",
+                                                        "POP01", "E000MENU", "EMAPA01", "E000TITULO"};
 
-Lectura leer(std::string_view contenido) {
+Lectura leer(std::string_view contenido, const std::string& idiomaDelDispositivo = "en") {
     Lectura l;
     ReglasLectura r;
+    r.idioma = idiomaDelDispositivo;
     r.hayPantalla = [](std::string_view id) { return kPantallas.count(id) > 0; };
     r.aviso = [&l](const std::string& s) { l.avisos.push_back(s); };
     leerGuardado(l.e, contenido, r);
@@ -199,6 +202,15 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         {"empty scene", conPiezas({{0, ""}}), 1, {{"escena", "EINTRO"}}},
         {"scene with a path in it", conPiezas({{0, "../../etc"}}), 1, {{"escena", "EINTRO"}}},
         {"known scene", conPiezas({{0, "E110HUB"}}), 0, {{"escena", "E110HUB"}}},
+        // Screens that are no place to go on from: Continue would wipe the game, stick or loop.
+        {"the screen before the story", conPiezas({{0, "PREINTRO"}}), 1, {{"escena", "EINTRO"}}},
+        {"a pop-up", conPiezas({{0, "POP01"}}), 1, {{"escena", "EINTRO"}}},
+        {"the main menu", conPiezas({{0, "E000MENU"}}), 1, {{"escena", "EINTRO"}}},
+        {"the title", conPiezas({{0, "E000TITULO"}}), 1, {{"escena", "EINTRO"}}},
+        {"a journal map", conPiezas({{0, "EMAPA01"}}), 1, {{"escena", "EINTRO"}}},
+        {"a story page", conPiezas({{0, "EINTROA"}}), 0, {{"escena", "EINTROA"}}},
+        {"the last story page", conPiezas({{0, "EINTROB"}}), 0, {{"escena", "EINTROB"}}},
+        {"a game scene's form without its screen", conPiezas({{0, "E199NADA"}}), 1, {{"escena", "EINTRO"}}},
         {"language of another case", conPiezas({{1, "ES"}}), 1, {{"idioma", "en"}}},
         {"language fr", conPiezas({{1, "fr"}}), 1, {{"idioma", "en"}}},
         {"music volume text", conPiezas({{3, "loud"}}), 1, {{"vmusica", "0.6"}}},
@@ -216,7 +228,8 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
          {{"secuencia", ""}, {"bencendido", "0"}}},
         {"torch sequence valid", conPiezas({{indice("secuencia"), "14"}, {indice("aencendido"), "1"}}), 0,
          {{"secuencia", "14"}, {"aencendido", "1"}}},
-        {"several megabytes", enorme, 4, {{"escena", "EINTRO"}, {"idioma", "en"}, {"pista", "1"}}},
+        // Nothing after the 392nd value is looked at, so no size limit is reached either.
+        {"several megabytes", enorme, 3, {{"escena", "EINTRO"}, {"idioma", "en"}, {"pista", "1"}}},
     };
     for (const Malo& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -242,6 +255,79 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         for (const std::string& a : otra.avisos) EXPECT_NE(a.find("pista"), std::string::npos) << a;
         EXPECT_EQ(textoGuardado(otra.e), siguiente);
     }
+}
+
+TEST(Archivo, OneOversizedValueCostsOnlyItself) {
+    // Longer than any limit a whole-file reader could have; the values after it still come as written.
+    for (std::size_t largo : {kLargoMaximoValor + 1, std::size_t(2) * 1024 * 1024}) {
+        SCOPED_TRACE(largo);
+        std::string s = conPiezas({{indice("pista"), std::string(largo, 'a')},
+                                   {indice("ramasc"), "1"},
+                                   {indice("secuencia"), "14"},
+                                   {indice("piedrasq"), "1"}});
+        Lectura l = leer(s);
+        ASSERT_EQ(l.avisos.size(), 1u);
+        EXPECT_NE(l.avisos[0].find("pista"), std::string::npos);
+        EXPECT_EQ(l.e.texto("pista"), "Audio/pista.mp3");
+        EXPECT_EQ(textoGuardado(l.e), conPiezas({{indice("ramasc"), "1"}, {indice("secuencia"), "14"},
+                                                 {indice("piedrasq"), "1"}}));
+    }
+}
+
+TEST(Archivo, WhatTheGameWritesItsReaderReadsWhole) {
+    EstadoJuego e;
+    e.porDefecto();
+    const std::string largo(1024 * 1024, 'x');
+    for (std::string_view n : camposGuardados()) e.fijar(n, largo);  // every value oversized at once
+    e.fijar("piedrasq", 1.0);
+    std::string s = textoGuardado(e);
+    EXPECT_LE(s.size(), kNumCampos * (kLargoMaximoValor + kSeparador.size()));
+    EXPECT_EQ(explode(kSeparador, s)->size(), kNumCampos + 1);
+    Lectura l = leer(s);
+    EXPECT_EQ(l.e.texto("pista"), "Audio/pista.mp3");
+    EXPECT_EQ(l.e.texto("piedrasq"), "1");
+    EXPECT_EQ(textoGuardado(l.e), s);
+    // A value just within the limit is kept as it is.
+    e.fijar("pista", std::string(kLargoMaximoValor, 'p'));
+    EXPECT_EQ(leer(textoGuardado(e)).e.texto("pista"), std::string(kLargoMaximoValor, 'p'));
+}
+
+TEST(Archivo, ReadingInBlocksSplitsAsExplodeDoes) {
+    // The separator may be cut between two blocks; a comma without a space is part of a value.
+    std::string s = conPiezas({{indice("pista"), "a,b,,c"}, {indice("ramasc"), "1,"}}) + "surplus, more";
+    Lectura entera = leer(s);
+    for (std::size_t bloque : {1u, 2u, 3u, 7u, 4096u}) {
+        SCOPED_TRACE(bloque);
+        LectorGuardado lector;
+        for (std::size_t i = 0; i < s.size() && lector.anadir(std::string_view(s).substr(i, bloque)); i += bloque) {
+        }
+        EXPECT_EQ(lector.valores(), kNumCampos + 2);
+        EstadoJuego e;
+        lector.leer(e, ReglasLectura{});
+        EXPECT_EQ(textoGuardado(e), textoGuardado(entera.e));
+    }
+    EXPECT_EQ(entera.e.texto("pista"), "a,b,,c");
+}
+
+TEST(Archivo, AnUnusableLanguageBecomesTheDevicesOne) {
+    struct Caso {
+        const char* nombre;
+        std::string contenido;
+    };
+    std::vector<Caso> casos = {
+        {"another case", conPiezas({{1, "ES"}})},
+        {"empty", conPiezas({{1, ""}})},
+        {"missing", "E110HUB, "},
+        {"empty file", ""},
+        {"oversized", conPiezas({{1, std::string(kLargoMaximoValor + 1, 'e')}})},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(leer(c.contenido, "es").e.texto("idioma"), "es");
+        EXPECT_EQ(leer(c.contenido, "en").e.texto("idioma"), "en");
+    }
+    // A usable language is the file's, whatever the device says.
+    EXPECT_EQ(leer(conPiezas({{1, "en"}}), "es").e.texto("idioma"), "en");
 }
 
 }  // namespace

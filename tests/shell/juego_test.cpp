@@ -2,9 +2,12 @@
 // heads-up display, the inventory bar and the notebook.
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -59,6 +62,23 @@ void escenaDePrueba(eng::Screen& s, const char* id) {
 [[maybe_unused]] const bool kPrueba = eng::registerScreen("PRUEBA", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA"); });
 [[maybe_unused]] const bool kPrueba2 =
     eng::registerScreen("PRUEBA2", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA2"); });
+
+// While it lives, no file of the process can grow past `bytes`, as on a full disk.
+struct LimiteDeArchivo {
+    rlimit antes{};
+    void (*senal)(int) = nullptr;
+    explicit LimiteDeArchivo(rlim_t bytes) {
+        getrlimit(RLIMIT_FSIZE, &antes);
+        senal = std::signal(SIGXFSZ, SIG_IGN);  // a write past the limit fails instead of ending the process
+        rlimit l = antes;
+        l.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &l);
+    }
+    ~LimiteDeArchivo() {
+        setrlimit(RLIMIT_FSIZE, &antes);
+        std::signal(SIGXFSZ, senal);
+    }
+};
 
 std::string leer(const fs::path& p) {
     std::ifstream f(p, std::ios::binary);
@@ -159,11 +179,12 @@ TEST_F(Juego, LaterStartsKeepTheSavedLanguageAndVolumes) {
 
 TEST_F(Juego, WriteLoadWriteGivesTheSameBytes) {
     arrancarJuego();
+    // (The stand-in scene is no place to resume: the scene saved is one of the game's.)
     ASSERT_TRUE(guion("goto PRUEBA\nset prueba_item 7\ntap 240 40\nset prueba_item 12\ntap 240 40\n"
                       "set ramasc 1\nset vmusica 0.35\nset secuencia 3142\nset E304ETEMPLOSV 1\nset pista15 1\n"
-                      "suspend\n"));
+                      "set escena E110HUB\nsuspend\n"));
     const std::string primero = leer(datos());
-    EXPECT_NE(primero.find("PRUEBA, en, Audio/pista.mp3, 0.35, 0.9, 7, 12, 0, "), std::string::npos);
+    EXPECT_NE(primero.find("E110HUB, en, Audio/pista.mp3, 0.35, 0.9, 7, 12, 0, "), std::string::npos);
     app->restart();
     EXPECT_EQ(Inventario(), (std::vector<int>{7, 12}));
     EXPECT_EQ(estado().texto("secuencia"), "3142");
@@ -176,15 +197,18 @@ TEST_F(Juego, FailedWriteKeepsTheOldFileAndTheGameInMemory) {
     arrancarJuego();
     app->notify(eng::SystemEvent::suspend);
     const std::string viejo = leer(datos());
-    // The temporary file cannot be made where a folder of that name stands.
-    fs::create_directory(dir / "datos.txt.tmp");
+    // A full disk: no file of the process may grow past 100 bytes (which binds root too).
     estado().fijar("ramasc", 1.0);
     eng::takeConsoleLines();
-    app->notify(eng::SystemEvent::suspend);
+    {
+        LimiteDeArchivo lleno(100);
+        app->notify(eng::SystemEvent::suspend);
+    }
     EXPECT_TRUE(consolaTiene("No se pudo escribir datos.txt"));
     EXPECT_EQ(leer(datos()), viejo);
     EXPECT_TRUE(estado().es("ramasc", 1));
-    fs::remove(dir / "datos.txt.tmp");
+    for (const auto& f : fs::directory_iterator(dir))
+        EXPECT_TRUE(f.path().filename() == "datos.txt" || f.path().filename() == "datos.txt.bak") << f.path();
     app->notify(eng::SystemEvent::exit);
     EXPECT_NE(leer(datos()), viejo);
     EXPECT_EQ(leer(datos()).size(), 1199u);
@@ -199,10 +223,10 @@ TEST_F(Juego, HugeFileIsReadOnlyInPartAndGivesAPlayableGame) {
     o.headless = true;
     o.dataDir = dir.string();
     ASSERT_TRUE(app->start(o, arrancar));
-    EXPECT_TRUE(consolaTiene("datos.txt: pasa de"));
+    // The surplus after the last value is never read: the save comes whole, without a repair.
+    EXPECT_FALSE(consolaTiene("datos.txt:"));
     EXPECT_EQ(estado().texto("idioma"), "es");
     EXPECT_TRUE(estado().es("ramasc", 1));
-    // The surplus is junk glued to the last value: that value is repaired, the file's language is kept.
     EXPECT_TRUE(estado().es("piedrasq", 0));
     app->notify(eng::SystemEvent::suspend);
     EXPECT_EQ(leer(datos()), archivo({{"ramasc", "1"}}, "es"));

@@ -76,7 +76,7 @@ public:
     bool isPlaying(int channel) const { return channel >= 1 && channel <= kChannels && channel_[channel].playing; }
     // Channels that a sound played without a channel never takes (the game's numbers).
     void setReservedChannels(std::vector<int> channels);
-    // Every start since the run began.
+    // The latest starts (the oldest are dropped once there are some thousands; `seq` counts them all).
     const std::vector<PlayRecord>& playLog() const { return log_; }
 
     // Engine side.

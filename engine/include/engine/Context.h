@@ -70,12 +70,16 @@ public:
     // Ends everything owned. Harmless twice.
     void end();
     bool ended() const { return ended_; }
+    // How many tweens, timers and listeners the context still keeps track of (finished ones are let go).
+    std::size_t taskCount() const { return tasks_.size(); }
 
 private:
     template <class T> std::shared_ptr<T> adopt(Group& parent, std::shared_ptr<T> obj, float x, float y);
+    void track(const std::shared_ptr<Task>& t);
     GroupPtr parent_;
     std::vector<std::weak_ptr<DisplayObject>> objects_;
     std::vector<std::weak_ptr<Task>> tasks_;
+    std::size_t pruneTasksAt_ = 64;
     std::vector<int> loops_;  // playback ids
     std::vector<std::string> emitters_;
     bool ended_ = false;

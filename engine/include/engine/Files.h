@@ -2,16 +2,31 @@
 // Whole-file reads and writes.
 
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace eng {
 
-// The file's whole contents, or nothing when it is missing, unreadable or larger than maxBytes.
+// The file's whole contents, or nothing when it is missing, unreadable, not a regular file or larger than maxBytes.
 std::optional<std::string> readTextFile(const std::string& path, std::size_t maxBytes = 1 << 20);
 
-// Writes the whole file through a temporary file in the same folder and a rename, so that the old file stays whole
-// when the write fails. Creates the folder when missing. Returns true on success.
+// What became of an attempt to read a file.
+enum class ReadStatus {
+    ok,
+    missing,     // nothing of that name (a dangling link is not missing: it is unreadable)
+    unreadable,  // it is there but does not open (no permission, a dangling or looping link, an error while reading)
+    notRegular,  // a folder, a FIFO, a device: refused without waiting on it
+};
+
+// Reads a regular file block by block, handing each block to `block` until the end or until `block` returns false.
+ReadStatus readFileBlocks(const std::string& path, const std::function<bool(std::string_view)>& block);
+
+// Writes the whole file through a temporary file of a unique name, created in the same folder (never one that
+// exists, never through a link), flushed to the disk before it is renamed over the file; the folder is flushed after
+// the rename. So at any moment the file is either the old one or the new one, whole, also after a power cut.
+// Creates the folder when missing. Returns true on success; on failure the old file is left as it was.
 bool writeFileAtomic(const std::string& path, const std::string& contents);
 
 // Joins a folder and a file name.

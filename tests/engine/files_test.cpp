@@ -1,0 +1,137 @@
+// Writing a file so that it survives a power cut and a second writer: what reaches the disk, and in what order.
+#include <gtest/gtest.h>
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/Files.h"
+
+namespace {
+
+// Every fsync of the process, by the path its descriptor names at that moment, while recording is on.
+std::mutex g_mutex;
+std::vector<std::string> g_synced;
+std::atomic<bool> g_recording{false};
+
+}  // namespace
+
+// Stands in front of the C library's fsync for this test program.
+extern "C" int fsync(int fd) {
+    using Real = int (*)(int);
+    static Real real = reinterpret_cast<Real>(dlsym(RTLD_NEXT, "fsync"));
+    if (g_recording) {
+        char buf[4096];
+        ssize_t n = ::readlink(("/proc/self/fd/" + std::to_string(fd)).c_str(), buf, sizeof buf - 1);
+        std::lock_guard<std::mutex> l(g_mutex);
+        g_synced.emplace_back(buf, n > 0 ? static_cast<std::size_t>(n) : 0);
+    }
+    return real(fd);
+}
+
+namespace eng {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Carpeta {
+    fs::path dir;
+    explicit Carpeta(const std::string& name)
+        : dir(fs::temp_directory_path() / (name + "-" + std::to_string(::getpid()))) {
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        dir = fs::canonical(dir);
+    }
+    ~Carpeta() { fs::remove_all(dir); }
+};
+
+TEST(Files, TheNewFileReachesTheDiskBeforeItsRenameAndTheFolderAfter) {
+    Carpeta c("engine-files-sync");
+    const std::string f = (c.dir / "datos.txt").string();
+    ASSERT_TRUE(writeFileAtomic(f, "old, "));
+    {
+        std::lock_guard<std::mutex> l(g_mutex);
+        g_synced.clear();
+    }
+    g_recording = true;
+    ASSERT_TRUE(writeFileAtomic(f, "new, "));
+    g_recording = false;
+    ASSERT_EQ(g_synced.size(), 2u);
+    // The data under its temporary name (so before the rename), of a name of its own in the same folder...
+    EXPECT_EQ(fs::path(g_synced[0]).parent_path(), c.dir);
+    EXPECT_EQ(g_synced[0].rfind(f + ".", 0), 0u) << g_synced[0];
+    EXPECT_NE(g_synced[0], f + ".tmp");
+    // ...then the folder, which holds the rename.
+    EXPECT_EQ(g_synced[1], c.dir.string());
+    EXPECT_EQ(readTextFile(f).value_or(""), "new, ");
+}
+
+TEST(Files, TwoWritersOfOneFileNeverLeaveItCut) {
+    Carpeta c("engine-files-two");
+    const std::string f = (c.dir / "datos.txt").string();
+    const std::string a(1199, 'a'), b(1199, 'b');
+    ASSERT_TRUE(writeFileAtomic(f, a));
+    std::atomic<bool> done{false};
+    std::atomic<int> failed{0};
+    auto writer = [&](const std::string& s) {
+        for (int i = 0; i < 60; ++i)
+            if (!writeFileAtomic(f, s)) ++failed;
+    };
+    std::vector<std::string> seen;
+    std::thread reader([&] {
+        while (!done) {
+            std::string s = readTextFile(f).value_or("(none)");
+            if (s != a && s != b) seen.push_back(s.substr(0, 20) + " (" + std::to_string(s.size()) + " bytes)");
+        }
+    });
+    std::thread one(writer, a), two(writer, b);
+    one.join();
+    two.join();
+    done = true;
+    reader.join();
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(seen.empty()) << seen.size() << " bad reads, the first " << seen.front();
+    std::string last = readTextFile(f).value_or("");
+    EXPECT_TRUE(last == a || last == b);
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(c.dir)) files += e.is_regular_file() || e.is_symlink();
+    EXPECT_EQ(files, 1);  // no temporary file left behind
+}
+
+TEST(Files, ReadingTellsMissingUnreadableAndNotRegularApart) {
+    Carpeta c("engine-files-read");
+    const fs::path d = c.dir;
+    std::ofstream(d / "plain") << "1, 2, ";
+    fs::create_symlink(d / "nowhere", d / "dangling");
+    fs::create_symlink(d / "loop", d / "loop");
+    fs::create_symlink(d / "plain", d / "link");
+    ::mkfifo((d / "fifo").c_str(), 0600);
+    fs::create_directory(d / "folder");
+    struct Caso {
+        const char* name;
+        ReadStatus status;
+    };
+    for (Caso k : {Caso{"plain", ReadStatus::ok}, Caso{"link", ReadStatus::ok}, Caso{"none", ReadStatus::missing},
+                   Caso{"dangling", ReadStatus::unreadable}, Caso{"loop", ReadStatus::unreadable},
+                   Caso{"fifo", ReadStatus::notRegular}, Caso{"folder", ReadStatus::notRegular}}) {
+        std::string got;
+        EXPECT_EQ(readFileBlocks((d / k.name).string(), [&](std::string_view b) { return got.append(b), true; }), k.status)
+            << k.name;
+        if (k.status == ReadStatus::ok) {
+            EXPECT_EQ(got, "1, 2, ") << k.name;
+        }
+    }
+    // The FIFO is refused at once, not waited on, also by the whole-file read.
+    EXPECT_FALSE(readTextFile((d / "fifo").string()).has_value());
+}
+
+}  // namespace
+}  // namespace eng
