@@ -433,8 +433,8 @@ const SpriteSequence* Sprite::current() const {
     return nullptr;
 }
 
-void Sprite::setSequence(const std::string& name) {
-    seq_ = name;
+void Sprite::setSequence(const std::string& sequence) {
+    seq_ = sequence;
     playing_ = false;
     frame_ = 1;
 }
@@ -472,8 +472,8 @@ void Sprite::advance(double now) {
         frame_ = n;
         playing_ = false;
         auto fn = onSequenceEnd;
-        std::string name = seq_;
-        if (fn) fn(name);
+        std::string ended = seq_;
+        if (fn) fn(ended);
         endEvent();
         return;
     }
