@@ -3,7 +3,7 @@
 //   2. An hour (or the minutes given) on each of the five that grew most (or the screens named), with the resident
 //      size and the heap in use every ten minutes.
 //   3. A thousand changes of screen over the game's scenes, with the figures every 250.
-// usage: game_memory [--minutes M] [--changes N] [SCREEN...]
+// usage: memoria_bench [--minutes M] [--changes N] [SCREEN...]
 
 #include <malloc.h>
 #include <unistd.h>

@@ -231,6 +231,13 @@ void agregarItem(int n) {
     escribirEspejo();
 }
 
+void agregarItemAlRegistro(EstadoJuego& r, int n) {
+    for (int k = 1; k <= kMaxInventario; ++k) {
+        const std::string slot = "slot" + std::to_string(k);
+        if (r.es(slot, 0)) return r.fijar(slot, n);
+    }
+}
+
 void removerItem() {
     Bolsa& s = inv();
     cerrarinventario();

@@ -9,6 +9,8 @@
 
 namespace selva {
 
+class EstadoJuego;
+
 inline constexpr int kMaxItem = 76;      // item numbers 1 to 76; 0 is no item
 inline constexpr int kMaxInventario = 20;
 
@@ -19,6 +21,9 @@ int ItemSeleccionado();
 
 // Appends the item, opens the bar on the page that shows it, rewrites slot1 to slot20.
 void agregarItem(int n);
+// What agregarItem(n) writes into the slots, written into another record instead (a save holding a step still due):
+// n in the first empty slot.
+void agregarItemAlRegistro(EstadoJuego& r, int n);
 // Closes the bar and removes the entry last tapped in the bar; later entries move up.
 void removerItem();
 // Empties the list and clears the selection (the slots are the caller's).

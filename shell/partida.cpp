@@ -57,10 +57,12 @@ const char* porQue(eng::ReadStatus s) {
     return s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer";
 }
 
-// A step still due, with its work kept apart from its timer so that it can be carried out early.
+// A step still due, with its work kept apart from its timer so that it can be carried out early, and what it does
+// to the record.
 struct Pendiente {
     eng::Handle temporizador;
     std::shared_ptr<std::function<void()>> paso;
+    std::function<void(EstadoJuego&)> registro;
 };
 
 std::vector<Pendiente>& pasos() {
@@ -68,8 +70,8 @@ std::vector<Pendiente>& pasos() {
     return p;
 }
 
-// The app may never come back from a suspend, so a step that changes the record is carried out before the
-// record is written: a jar used up at a touch must not be saved without what it was used for.
+// The game is ending: a step that changes the record is carried out before the record is written, so that a jar
+// used up at a touch is not saved without what it was used for.
 void cumplirPendientes() {
     std::vector<Pendiente> debidos;
     debidos.swap(pasos());
@@ -83,6 +85,29 @@ void cumplirPendientes() {
 eng::Handle& avisoSistema() {
     static eng::Handle h;
     return h;
+}
+
+void escribir(const EstadoJuego& e) {
+    if (guardadoIntocable()) {
+        eng::log("datos.txt no se pudo leer al empezar; no se escribe encima y la partida sigue en memoria");
+        return;
+    }
+    // The save on disk becomes the backup before it is replaced, unless it is not a whole save of ours (a cut file
+    // must not push out a good backup).
+    Archivo actual = leerArchivo(rutaGuardado());
+    if (actual.enteroDeLosNuestros && !eng::writeFileAtomic(rutaCopia(), actual.bytes))
+        eng::log("No se pudo escribir datos.txt.bak");
+    if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(e)))
+        eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
+}
+
+// The app may never come back from a suspend: the file holds what the steps still due give, while the running game
+// keeps them for their own time.
+void salvarConPendientes() {
+    EstadoJuego copia = estado();
+    for (const Pendiente& d : pasos())
+        if (d.temporizador.active() && d.registro) d.registro(copia);
+    escribir(copia);
 }
 
 }  // namespace
@@ -125,34 +150,23 @@ void cargarestado() {
     if (eng::platformName() == "android") eng::log(idioma);
 }
 
-void salvar() {
-    if (guardadoIntocable()) {
-        eng::log("datos.txt no se pudo leer al empezar; no se escribe encima y la partida sigue en memoria");
-        return;
-    }
-    // The save on disk becomes the backup before it is replaced, unless it is not a whole save of ours (a cut file
-    // must not push out a good backup).
-    Archivo actual = leerArchivo(rutaGuardado());
-    if (actual.enteroDeLosNuestros && !eng::writeFileAtomic(rutaCopia(), actual.bytes))
-        eng::log("No se pudo escribir datos.txt.bak");
-    if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(estado())))
-        eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
-}
+void salvar() { escribir(estado()); }
 
 void instalarGuardadoAlSalir() {
     avisoSistema().cancel();
     avisoSistema() = eng::onSystemEvent([](eng::SystemEvent ev) {
-        if (ev != eng::SystemEvent::suspend && ev != eng::SystemEvent::exit) return;
+        if (ev == eng::SystemEvent::suspend) return salvarConPendientes();
+        if (ev != eng::SystemEvent::exit) return;
         cumplirPendientes();
         salvar();
     });
 }
 
-void pasoDeJuego(int ms, std::function<void()> paso) {
+void pasoDeJuego(int ms, std::function<void()> paso, std::function<void(EstadoJuego&)> registro) {
     auto& p = pasos();
     std::erase_if(p, [](const Pendiente& d) { return !d.temporizador.active(); });
     auto trabajo = std::make_shared<std::function<void()>>(std::move(paso));
-    p.push_back({eng::game().after(ms, [trabajo] { (*trabajo)(); }), trabajo});
+    p.push_back({eng::game().after(ms, [trabajo] { (*trabajo)(); }), trabajo, std::move(registro)});
 }
 
 void reiniciarjuego() {

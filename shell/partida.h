@@ -8,6 +8,8 @@
 
 namespace selva {
 
+class EstadoJuego;
+
 // Fills the record from "datos.txt" in the documents folder, or, when there is none, with the defaults and the
 // device's language. A file that is there but empty or far short of a save gives way to a whole backup
 // "datos.txt.bak"; one that cannot be read (or is no regular file) is left alone and never written over while the
@@ -26,10 +28,12 @@ void instalarGuardadoAlSalir();
 // game steps, and writes the file. The volumes are not applied to the audio.
 void reiniciarjuego();
 
-// Runs paso after ms even if the screen that asked for it was left meanwhile; a reset cancels it first, and a
-// suspend or exit carries it out at once, before the record is written.
-// For the delayed steps that only change the record (a clue noted some seconds after a touch).
-void pasoDeJuego(int ms, std::function<void()> paso);
+// Runs paso after ms even if the screen that asked for it was left meanwhile; a reset cancels it first.
+// For the delayed steps that change the record (a clue noted some seconds after a touch). The app may never come
+// back from a suspend, so the file written then already holds what the step gives: `registro` does to a copy of the
+// record what paso will do to the record. The running game is left as it is, and the step happens at its own time
+// after a resume. An exit carries it out at once, before the record is written.
+void pasoDeJuego(int ms, std::function<void()> paso, std::function<void(EstadoJuego&)> registro = {});
 
 // The language the game takes from a device's language code: "es" exactly gives "es", anything else "en".
 std::string idiomaDeDispositivo(std::string_view codigo);

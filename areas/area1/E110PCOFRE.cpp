@@ -4,8 +4,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -60,5 +62,12 @@ ESCENA(E110PCOFRE) {
                                  .alTocar = {Hacer{[c, i](Escena& e) { girar(e, *c, i); }}}});
     }
     d.bloques.push_back(Atras{.destino = "E111GRUTA"});
+    // Entered again once the chest is open: the plates stand where they opened it, and turn no more.
+    Resuelta abierta{.bandera = "cofrea"};
+    for (const Placa& p : kPlacas) {
+        abierta.fin.push_back({.objeto = p.nombre, .rotacion = static_cast<float>(p.abre)});
+        abierta.piezas.push_back(std::string(p.nombre) + ".girar");
+    }
+    d.bloques.push_back(resuelta(std::move(abierta)));
     return d;
 }

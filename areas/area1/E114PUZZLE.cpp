@@ -4,9 +4,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 
 using namespace selva::kit;
@@ -95,5 +97,14 @@ ESCENA(E114PUZZLE) {
     d.bloques.push_back(Imagen{.nombre = "brillo", .archivo = "Graficos/e114clava.png", .w = 236, .h = 384,
                                .x = 239.62, .y = 160, .mostrar = nunca()});
     d.bloques.push_back(Atras{.destino = "E114PIEDRA"});
+    // Entered again once the lava flows: the channels set, the lava over the board, and nothing turns any more.
+    Resuelta abierto{.bandera = "plavar",
+                     .fin = {{.objeto = "lava", .y = 160.75f, .alpha = 1}, {.objeto = "brillo", .alpha = 1}}};
+    for (std::size_t i = 0; i < kTablero.size(); ++i) {
+        const auto& ok = kTablero[i].aceptados;
+        if (!ok.empty()) abierto.fin.push_back({.objeto = nombre(i), .rotacion = static_cast<float>(ok.front())});
+        abierto.piezas.push_back(nombre(i) + ".girar");
+    }
+    d.bloques.push_back(resuelta(std::move(abierto)));
     return d;
 }

@@ -7,9 +7,9 @@ using namespace selva::kit;
 
 namespace {
 
-// The outgoing beam is first drawn with its centre at (426.25, 129.25), turned 30 degrees about that centre; from
-// then on it turns about the middle of its left edge as drawn then: 164.5 back along the 30-degree line.
-constexpr float kPivoteX = 283.7885f, kPivoteY = 47.0f;
+// The outgoing beam is placed with its centre at (426.25, 129.25) and turns, its first 30 degrees included, about the
+// middle of its left edge as placed, 164.5 to the left: there it leaves the dial, where the incoming beam arrives.
+constexpr float kPivoteX = 261.75f, kPivoteY = 129.25f;
 
 }  // namespace
 

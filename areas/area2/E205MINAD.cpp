@@ -124,7 +124,7 @@ ESCENA(E205MINAD) {
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {{.items = {11},
                                 .pasos = {CerrarBarra{}, Hacer{[punto](Escena&) { encender(*punto); }},
-                                          Sonido{"Audio/Sfosforo.wav"}, Esperar{2500, {MostrarBanda{"D"}}}}}}},
+                                          Sonido{"Audio/Sfosforo.wav"}, MostrarBanda{"D", 2500}}}}},
             Objetivo{.nombre = "picar", .sobre = "cobre", .hecho = "cobres", .item = 4,
                      .exito = {Sonido{"Audio/PicarPiedra.wav"}, Fundir{"cobre", 0, 500, 500},
                                Fijar{"cobres"},

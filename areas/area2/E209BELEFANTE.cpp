@@ -17,9 +17,9 @@ ESCENA(E209BELEFANTE) {
     return {
         .sonidos = {kSonidoItem, "Audio/ColocarMetal.wav", "Audio/stemblor.wav"},
         .bloques = {
-            // Drawn only as it is set: entered again afterwards, the socket shows empty.
+            // In its socket once set, also when the close-up is entered again.
             Imagen{.nombre = "orbe", .archivo = "Graficos/e209orbe.png", .w = 113, .h = 118, .x = 282, .y = 116.87,
-                   .alpha = 0},
+                   .mostrar = es("orbeazulc", 1)},
             seguirAmbiente("Audio/cascada.wav", kCanalCascada),
             Banda{.nombre = "A", .clave = "t104a", .opacidad = 0.7f},
             Objetivo{.nombre = "zocalo", .zona = esquina(220, 20, 140, 140), .hecho = "orbeazulc", .item = 3,

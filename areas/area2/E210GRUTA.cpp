@@ -9,6 +9,8 @@ using namespace selva::kit;
 namespace {
 
 constexpr const char* kCuerda = "Audio/SonidoCuerda.wav";
+// The haul that falls back is over once the rope has faded out.
+constexpr double kIzadaSinAncla = 2100;
 
 // The rope sound twice, one run after the other.
 void cuerdaDosVeces(Escena& e) {
@@ -50,11 +52,13 @@ ESCENA(E210GRUTA) {
                                    Mover{.objeto = "punta", .y = -16.75f, .ms = 2000, .retraso = 200},
                                    Fundir{"nudo", 1, 200, 2200}, Vivo{"pasaje"}, OcultarBanda{"B"}, Fijar{"rejal"},
                                    Vivo{"izar", false}, Remover{}},
-                                  // Nothing holds it: up, and straight back down.
-                                  {Sonido{kCuerda}, Fundir{"cuerda", 1, 200}, Fundir{"punta", 1, 200},
+                                  // Nothing holds it: up, and straight back down. Until the rope is gone again the
+                                  // grate takes no touch, so no other haul can mix its steps with these.
+                                  {Vivo{"izar", false}, Esperar{kIzadaSinAncla, {Vivo{"izar"}}},
+                                   Sonido{kCuerda}, Fundir{"cuerda", 1, 200}, Fundir{"punta", 1, 200},
                                    Mover{.objeto = "reja", .y = 93.87f, .ms = 1000, .retraso = 200},
                                    Mover{.objeto = "punta", .y = 7, .ms = 1000, .retraso = 200},
-                                   Esperar{1200, {MostrarBanda{"C"}, Sonido{"Audio/AbrirCloset.wav"}}},
+                                   MostrarBanda{"C", 1200}, Esperar{1200, {Sonido{"Audio/AbrirCloset.wav"}}},
                                    Mover{.objeto = "reja", .y = 133.87f, .ms = 200, .retraso = 1300},
                                    Mover{.objeto = "punta", .y = 47, .ms = 200, .retraso = 1300},
                                    Fundir{"cuerda", 0, 200, 1900}, Fundir{"punta", 0, 200, 1900}, OcultarBanda{"B"},

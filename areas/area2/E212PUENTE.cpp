@@ -19,7 +19,7 @@ ESCENA(E212PUENTE) {
             Banda{.nombre = "B", .clave = "t212b"},
             Zona{.nombre = "sacudir", .sobre = "reja",
                  .alTocar = {Sonido{"Audio/MoverMadera.wav"}, Vaiven{"reja", eng::Prop::x, {51.5f, 47.5f, 49.5f}, 50},
-                             Esperar{150, {MostrarBanda{"A"}}}}},
+                             MostrarBanda{"A", 150}}},
             Objetivo{.nombre = "mecanismo", .zona = esquina(267, 146, 213, 116), .hecho = "lanzac", .item = 5,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"lanza", 1, 300},
                                Mover{.objeto = "lanza", .x = 444.75f, .y = 176.62f, .ms = 1000},

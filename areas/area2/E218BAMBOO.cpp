@@ -5,8 +5,10 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -79,6 +81,16 @@ void armar(Escena& e, const std::shared_ptr<Cerradura>& c) {
     }
 }
 
+// Entered again once the door is open: the slats stand in the pattern and move no more.
+Resuelta abierta() {
+    Resuelta r{.bandera = "puertaca"};
+    for (int i = 0; i < 4; ++i) {
+        r.fin.push_back({.objeto = nombreTabla(i), .y = kClave[i]});
+        r.piezas.push_back(nombreTabla(i));
+    }
+    return r;
+}
+
 }  // namespace
 
 ESCENA(E218BAMBOO) {
@@ -94,6 +106,7 @@ ESCENA(E218BAMBOO) {
             Imagen{.nombre = "travesano", .archivo = "Graficos/e211cmadera.png", .w = 444, .h = 127, .x = 233.25,
                    .y = 289.12},
             Codigo{[cerradura](Escena& e) { armar(e, cerradura); }},
+            resuelta(abierta()),
             Atras{.destino = "E218PUERTA", .reclama = true},
         }};
 }

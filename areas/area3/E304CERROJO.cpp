@@ -5,8 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -49,6 +51,18 @@ void armar(Escena& e) {
     }
 }
 
+std::vector<Final> fin() {
+    std::vector<Final> f;
+    for (int k = 1; k <= kTeselas; ++k) f.push_back({.objeto = nombreTesela(k), .rotacion = 0, .alpha = 1});
+    return f;
+}
+
+std::vector<std::string> piezas() {
+    std::vector<std::string> p{"hueco"};
+    for (int k = 1; k <= kTeselas; ++k) p.push_back(nombreTesela(k));
+    return p;
+}
+
 }  // namespace
 
 ESCENA(E304CERROJO) {
@@ -64,6 +78,8 @@ ESCENA(E304CERROJO) {
                                Vivo{"hueco", false}},
                      .rechazo = {MostrarBanda{"A"}}},
             AlEntrar{{Si{no(es("tilec", 0)), {Vivo{"hueco", false}}}}},
+            // The chest open: every tile upright, and the lock done with.
+            resuelta({.bandera = "cofreca", .fin = fin(), .piezas = piezas()}),
             Atras{.destino = "E303ICHOSA", .reclama = true},
         }};
 }

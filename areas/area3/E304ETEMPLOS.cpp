@@ -2,8 +2,10 @@
 // is set going, the first view of the forecourt is the drain, played with the heads-up display away, after which the
 // game goes on in that pump hall by itself; from then on the forecourt stands dry, silent, and its two doors lead in.
 
+#include "areas/kit/ambiente.h"
 #include "areas/kit/banda.h"
 #include "areas/kit/kit.h"
+#include "areas/kit/salpicadura.h"
 #include "engine/Particles.h"
 
 using namespace selva::kit;
@@ -12,8 +14,13 @@ namespace {
 
 constexpr int kCanalAgua = 15;
 
+const Cond kSeco = es("tuberiadr", 1) && es("animarad", 1);
+// Dry or draining, the forecourt starts no water at all: neither the jet, nor its splash, nor the sound.
+const Cond kInundado = no(es("tuberiadr", 1));
+
 // The jet pouring from the rocks on the left: long streaks turned along their fall.
 void chorro(Escena& e, eng::Group& g) {
+    if (!kInundado(e)) return;
     eng::ParticleType t;
     t.pictures = {"Graficos/water6.png"};
     t.width = 64;
@@ -51,17 +58,12 @@ void chorro(Escena& e, eng::Group& g) {
     p.startUpdates();
 }
 
-// The jet and its splash stop before they have thrown anything, and the water falls silent.
-Pasos secar() {
-    return {Hacer{[](Escena&) {
-                eng::particles().stop("ECHORRO");
-                eng::particles().stop("ESALPICADURA");
-            }},
-            Parar{kCanalAgua}};
+void salpicaduraAlPie(Escena& e, eng::Group& g) {
+    if (kInundado(e))
+        salpicadura(e.pantalla(), g,
+                    {.x = 133, .y = 220, .rumbo = 0, .escala = 0.25f, .gotas = 5, .espuma = 3, .retraso = 500,
+                     .estrecha = true});
 }
-
-const Cond kSeco = es("tuberiadr", 1) && es("animarad", 1);
-const Cond kDrenando = es("tuberiadr", 1) && es("animarad", 0);
 
 }  // namespace
 
@@ -75,9 +77,8 @@ ESCENA(E304ETEMPLOS) {
                    .rotacion = -1, .escalaX = 1.4f, .escalaY = 1.4f, .poses = {{.cuando = kSeco, .y = 368}}},
             Mecer{.objeto = "balsa", .desde = -1, .hasta = 2, .pausaIda = 100, .pausaVuelta = 50, .ms = 2000},
             Efecto{chorro},
-            Agua{{.x = 133, .y = 220, .rumbo = 0, .escala = 0.25f, .gotas = 5, .espuma = 3, .retraso = 500,
-                  .estrecha = true}},
-            Ambiente{"Audio/SonidoAgua.wav", kCanalAgua},
+            Efecto{salpicaduraAlPie},
+            ambienteSi(kInundado, "Audio/SonidoAgua.wav", kCanalAgua),
             Banda{.nombre = "A", .clave = "t304a"},
             Banda{.nombre = "B", .clave = "t304c"},
             // The doors lead in only when the forecourt was dry as it was built.
@@ -87,7 +88,6 @@ ESCENA(E304ETEMPLOS) {
             Zona{.nombre = "signos", .zona = esquina(320, 110, 70, 80),
                  .alTocar = {Si{no(bandaMostrada("B")), {Pista{"pista03"}, MostrarBanda{"B"}}}}},
             Atras{.destino = "E301CAVERNA", .reclama = true, .antes = {Parar{kCanalAgua}}},
-            AlEntrar{{Si{kSeco || kDrenando, secar()}}},
             // The drain: the water and the raft sink, and the game goes on in the pump hall.
             Corte{.resuelto = "tuberiadr", .animada = "animarad",
                   .animacion = {Mover{.objeto = "agua", .y = 348, .ms = 3600, .retraso = 100},

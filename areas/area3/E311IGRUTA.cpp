@@ -98,10 +98,13 @@ Pasos atrapar(const std::shared_ptr<Enjambre>& enjambre) {
             Mover{.objeto = "frasco", .rotacion = -15, .ms = 200, .retraso = 2200},
             Mover{.objeto = "frasco", .rotacion = -9, .ms = 200, .retraso = 2400},
             Mover{.objeto = "frasco", .rotacion = -12, .ms = 200, .retraso = 2600},
-            Esperar{2800, {MostrarBanda{"B"}}},
+            MostrarBanda{"B", 2800},
             Fundir{"frasco", 0, 500, 3000},
             // The game's step, not the grotto's.
-            Hacer{[](Escena&) { selva::pasoDeJuego(3500, [] { selva::agregarItem(21); }); }}};
+            Hacer{[](Escena&) {
+                selva::pasoDeJuego(3500, [] { selva::agregarItem(21); },
+                                   [](selva::EstadoJuego& r) { selva::agregarItemAlRegistro(r, 21); });
+            }}};
 }
 
 }  // namespace

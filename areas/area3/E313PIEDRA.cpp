@@ -47,9 +47,12 @@ ESCENA(E313PIEDRA) {
                      .uso = Uso::guarda},
             // Answers as soon as it begins to show, and vanishes at once.
             Recoger{.sobre = "medallon", .bandera = "medallonct", .item = 61, .fundido = 0},
+            // The lenses here are refused too, with the code shown below: their refusal is this touch's own band, so
+            // it starts afresh even over one still showing, and the lenses leave it be.
             Objetivo{.nombre = "hueco", .zona = esquina(100, 100, 280, 200), .hecho = "cobrec", .item = 22,
                      .exito = {Vivo{"hueco", false}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"cobre", 1, 200}},
-                     .rechazo = {MostrarBanda{"A"}}},
+                     .rechazo = {MostrarBanda{"A"}},
+                     .otras = {{.items = {43}, .pasos = {OcultarBanda{"A"}, MostrarBanda{"A"}}}}},
             AlEntrar{{Si{no(es("cobrec", 0)), {Vivo{"hueco", false}}}}},
             Atras{.destino = "E313PANTANO", .reclama = true},
         }};

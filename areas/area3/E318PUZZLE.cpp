@@ -5,9 +5,11 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "engine/Handle.h"
 #include "shell/EstadoJuego.h"
@@ -111,6 +113,15 @@ void respirar(Escena& e, const std::shared_ptr<Puerta>& p) {
     p->aire.push_back(s.after(20000, [&e] { e.ejecutar(Ir{"E316REMOLINO"}); }));
 }
 
+Resuelta abierta(Paso sinAire) {
+    Resuelta r{.bandera = "paguar", .piezas = {"saltar.toque"}, .ademas = {std::move(sinAire)}};
+    for (int k = 1; k <= kTeselas; ++k) {
+        r.fin.push_back({.objeto = nombreTesela(k), .x = centroX(k), .y = centroY(k)});
+        r.piezas.push_back(nombreTesela(k));
+    }
+    return r;
+}
+
 }  // namespace
 
 ESCENA(E318PUZZLE) {
@@ -131,5 +142,7 @@ ESCENA(E318PUZZLE) {
                  .alTocar = {Sonido{kSonidoItem}, Fijar{"paguar"}, sinAire, Ir{"E317TSUMERGIDO"}}, .reclama = true},
             Atras{.destino = "E317TSUMERGIDO", .reclama = true, .antes = {sinAire}},
             Codigo{[puerta](Escena& e) { respirar(e, puerta); }},
+            // Entered again once the door is open: the picture whole, the air plentiful, nothing to swap or skip.
+            resuelta(abierta(sinAire)),
         }};
 }

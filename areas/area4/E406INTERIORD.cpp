@@ -5,8 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -93,5 +95,13 @@ ESCENA(E406INTERIORD) {
                                .y = 154, .mostrar = nunca()});
     d.bloques.push_back(Banda{.nombre = "A", .clave = "t102a", .color = kBlanco});
     d.bloques.push_back(Atras{.destino = "E402TDERECHA", .reclama = true});
+    // Entered again once the hourglass is taken: the stones pressed in and the niche open and empty, for good.
+    Resuelta abierto{.bandera = "relojt",
+                     .fin = {{.objeto = "interior", .alpha = 1}, {.objeto = "tapa", .y = 84, .alpha = 1}}};
+    for (std::size_t i = 0; i < kPiedras.size(); ++i) {
+        abierto.fin.push_back({.objeto = nombrePresion(i), .alpha = 1});
+        abierto.piezas.push_back(nombrePiedra(i));
+    }
+    d.bloques.push_back(resuelta(std::move(abierto)));
     return d;
 }

@@ -5,8 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -59,5 +61,12 @@ ESCENA(E409CODIGO) {
                                  .alTocar = {Hacer{[p, i](Escena& e) { pulsar(e, *p, i); }}}});
     }
     d.bloques.push_back(Atras{.destino = "E408PARBOL", .reclama = true});
+    // Entered again once the door is open: the code pressed in, and no button moves any more.
+    Resuelta abierto{.bandera = "pmabierta"};
+    for (std::size_t i = 0; i < 9; ++i) {
+        if (kCodigo[i]) abierto.fin.push_back({.objeto = nombreSombra(i), .alpha = 1});
+        abierto.piezas.push_back(nombreBoton(i));
+    }
+    d.bloques.push_back(resuelta(std::move(abierto)));
     return d;
 }

@@ -27,7 +27,7 @@ ESCENA(E410GRADAS) {
                                  Mover{.objeto = "mascara", .rotacion = -15, .ms = 200, .retraso = 200},
                                  Mover{.objeto = "mascara", .rotacion = -9, .ms = 200, .retraso = 400},
                                  Mover{.objeto = "mascara", .rotacion = -12, .ms = 200, .retraso = 1000},
-                                 Fundir{"mascara", 0, 500, 1200}, Esperar{1700, {MostrarBanda{"B"}}}}}}},
+                                 Fundir{"mascara", 0, 500, 1200}, MostrarBanda{"B", 1700}}}}},
             // Above the map, but it lets every touch by: once smashed, the next touch takes the map.
             Objetivo{.nombre = "urna", .zona = esquina(306, 114, 113, 160), .hecho = "urnaq", .item = 15,
                      .exito = {Sonido{kSonidoItem}, Sonido{kQuebrar}, Fundir{"quebrada", 1, 500},

@@ -1,10 +1,12 @@
 // The telescope's view: a wide picture seen only through a round lens that the player drags about; three places in
 // it note clues 10, 11 and 12 as soon as a touch begins on them, wherever the lens stands.
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "areas/kit/kit.h"
+#include "shell/config.h"
 
 using namespace selva::kit;
 
@@ -30,8 +32,10 @@ bool tomarLente(eng::DisplayObject& vista, Arrastre& a, eng::TouchEvent& t) {
         }
         case eng::Phase::moved:
             if (t.id != a.toque) break;
-            vista.maskX = t.x + a.dx - vista.x;
-            vista.maskY = t.y + a.dy - vista.y;
+            // The lens may go partly off the screen, never wholly, wherever the pointer goes (out of the window
+            // too): a part of it is always left to take hold of.
+            vista.maskX = std::clamp(t.x + a.dx, 0.0f, static_cast<float>(selva::kAnchoContenido)) - vista.x;
+            vista.maskY = std::clamp(t.y + a.dy, 0.0f, static_cast<float>(selva::kAltoContenido)) - vista.y;
             break;
         case eng::Phase::ended:
         case eng::Phase::cancelled:

@@ -1,6 +1,6 @@
 // The sliding tiles on the slab of courtyard A: eight tiles on a 3 x 3 board, dealt afresh on every visit. With the
-// gap in the centre the picture is whole, and the gold ring that lies beneath the board comes up to be taken. Half
-// of all deals cannot be solved; the skip button, or a fresh deal on the next visit, is then the way on.
+// gap in the centre the picture is whole, and the gold ring that lies beneath the board comes up to be taken. Every
+// deal can be solved; the skip button is there for a player who would rather not.
 
 #include <algorithm>
 #include <array>
@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "shell/EstadoJuego.h"
@@ -37,12 +38,23 @@ std::string nombreFicha(int n) { return "ficha" + std::to_string(n); }
 
 bool isEmpty(const Tablero& t, int celda) { return t.celdas[celda] == 0; }
 
+// Pairs of tiles out of order, reading the tiles row by row.
+int inversiones(const std::array<int, 8>& lista) {
+    int n = 0;
+    for (std::size_t i = 0; i < lista.size(); ++i)
+        for (std::size_t j = i + 1; j < lista.size(); ++j) n += lista[i] > lista[j];
+    return n;
+}
+
 // Ten shuffles of 1..8, each from the last place down to the second, swapping with a place from the first to it;
-// the gap goes top left and the tiles fill the other cells in reading order. No deal is filtered out.
+// the gap goes top left and the tiles fill the other cells in reading order. On a board three wide a deal comes out
+// exactly when its tiles are out of order in an even number of pairs, as in the finished picture; an odd deal has
+// its first two tiles swapped, which makes it even and leaves every solvable deal as likely as any other.
 std::array<int, 9> repartir() {
     std::array<int, 8> lista{1, 2, 3, 4, 5, 6, 7, 8};
     for (int vez = 0; vez < 10; ++vez)
         for (int n = 8; n >= 2; --n) std::swap(lista[n - 1], lista[eng::randomInt(1, n) - 1]);
+    if (inversiones(lista) % 2 != 0) std::swap(lista[0], lista[1]);
     std::array<int, 9> celdas{};
     std::copy(lista.begin(), lista.end(), celdas.begin() + 1);
     return celdas;
@@ -143,5 +155,7 @@ ESCENA(E414PUZZLE) {
             Zona{.nombre = "saltarTablero", .sobre = "saltar", .alTocar = saltar},
             Atras{.destino = "E414PATIOA", .reclama = true},
             AlEntrar{{Si{es("slider", 1), {Hacer{[](Escena& e) { levantarAnillo(e); }}}}}},
+            // Entered again once done, the board is gone and there is nothing left to skip.
+            resuelta({.bandera = "slider", .piezas = {"saltarTablero"}}),
         }};
 }

@@ -5,8 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -92,5 +94,12 @@ ESCENA(E422PISTA) {
                                  .rechazo = {MostrarBanda{"A"}},
                                  .reclama = true});
     d.bloques.push_back(Atras{.destino = "E422CAMARA", .reclama = true});
+    // Entered again once the mouth is open: the numbers and every spot lit, and nothing answers but the way back.
+    Resuelta abierto{.bandera = "pazulr", .fin = {{.objeto = "numeros", .alpha = 1}}, .piezas = {"centro"}};
+    for (std::size_t i = 0; i < kManchas.size(); ++i) {
+        abierto.fin.push_back({.objeto = nombreMancha(i), .alpha = 1});
+        abierto.piezas.push_back(nombreMancha(i));
+    }
+    d.bloques.push_back(resuelta(std::move(abierto)));
     return d;
 }

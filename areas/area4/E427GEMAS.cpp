@@ -6,8 +6,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -82,5 +84,12 @@ ESCENA(E427GEMAS) {
             e.alTocar(gema.nombre, [&e, g, n = gema.nombre](eng::TouchEvent& t) { return escalon(e, g, n, t); });
     }});
     d.bloques.push_back(Atras{.destino = "E426CAMARAI", .reclama = true});
+    // Entered again once the panel is open: the gems at the top, where they settled, and still.
+    Resuelta abierto{.bandera = "gemasr"};
+    for (const auto& gema : kGemas) {
+        abierto.fin.push_back({.objeto = gema.nombre, .y = 50});
+        abierto.piezas.push_back(gema.nombre);
+    }
+    d.bloques.push_back(resuelta(std::move(abierto)));
     return d;
 }

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -79,5 +80,15 @@ ESCENA(E503CERROJO) {
                                            Fundir{lente(2), 1, 500}},
                                  .uso = Uso::guarda, .reclama = true});
     d.bloques.push_back(Atras{.destino = "E502CORREDOR", .reclama = true});
+    // Entered again once the gate is open: the lens set upright over the plain one, and nothing turns any more.
+    Resuelta abierta{.bandera = "pgabierta", .piezas = {"lentes"}};
+    for (std::size_t i = 0; i < 3; ++i) {
+        abierta.fin.push_back({.objeto = lente(i), .rotacion = 0, .alpha = 1});
+        abierta.fin.push_back(
+            {.objeto = plano(i), .rotacion = static_cast<float>((kAros[i].plano - kAros[i].lente + 360) % 360)});
+        abierta.piezas.push_back(plano(i) + ".girar");
+        abierta.piezas.push_back(lente(i) + ".girar");
+    }
+    d.bloques.push_back(resuelta(std::move(abierta)));
     return d;
 }

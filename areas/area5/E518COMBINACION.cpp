@@ -4,8 +4,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -76,5 +78,12 @@ ESCENA(E518COMBINACION) {
         }});
     }
     d.bloques.push_back(Atras{.destino = "E515CAMARAI", .reclama = true});
+    // Entered again once the book is open: the strips at the numbers that opened it, and still.
+    Resuelta abierta{.bandera = "liabierto"};
+    for (std::size_t i = 0; i < kY.size(); ++i) {
+        abierta.fin.push_back({.objeto = tira(i), .x = kInicio - kPaso * static_cast<float>(kSolucion[i])});
+        abierta.piezas.push_back(zona(i));
+    }
+    d.bloques.push_back(resuelta(std::move(abierta)));
     return d;
 }

@@ -5,8 +5,10 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 
@@ -75,5 +77,9 @@ ESCENA(E605PUERTA) {
     b.push_back(Objetivo{.nombre = "puerta", .zona = centro(240, 160, 300, 300), .hecho = "flautac", .item = 52,
                          .exito = puesta, .rechazo = {MostrarBanda{"A"}}});
     b.push_back(Atras{.destino = "E605TEMPLOI", .reclama = true});
+    // Entered again once the door is open: the flute in it, and its holes play no more.
+    Resuelta abierta{.bandera = "pfabierta"};
+    for (std::size_t i = 0; i < kAgujeros.size(); ++i) abierta.piezas.push_back(agujero(i));
+    b.push_back(resuelta(std::move(abierta)));
     return {.fondo = "Graficos/E605BPUERTA.jpg", .sonidos = sonidos, .bloques = b};
 }

@@ -152,6 +152,7 @@ void Escena::mostrarBanda(std::string_view nombre) {
 void Escena::ocultarBanda(std::string_view nombre) {
     Nodo* n = exigir(nombre);
     if (!n) return;
+    n->pendiente.cancel();
     for (auto& p : n->partes) {
         eng::Context::cancelTweens(*p.obj);
         p.obj->alpha = 0;

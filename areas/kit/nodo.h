@@ -34,6 +34,7 @@ struct Escena::Nodo {
     bool hotspot = false;  // dead: passed over by touches
     std::vector<eng::TouchHandler> manejadores;
     std::optional<Banda> banda;
+    eng::Handle pendiente;  // a band's delayed showing
 };
 
 struct Escena::DialVivo {

@@ -91,7 +91,13 @@ void Escena::ejecutar(const Paso& paso) {
             },
             [&](const Fijar& p) { estado().fijar(p.valor, p.v); },
             [&](const Vivo& p) { vivo(p.objeto, p.vivo); },
-            [&](const MostrarBanda& p) { mostrarBanda(p.banda); },
+            [&](const MostrarBanda& p) {
+                if (p.retraso <= 0) return mostrarBanda(p.banda);
+                Nodo* n = exigir(p.banda);
+                if (!n || !n->banda) return;
+                n->pendiente.cancel();
+                n->pendiente = s_.after(p.retraso, [this, banda = p.banda] { mostrarBanda(banda); });
+            },
             [&](const OcultarBanda& p) { ocultarBanda(p.banda); },
             [&](const Agregar& p) { agregarItem(p.item); },
             [&](const Remover&) { removerItem(); },
@@ -101,7 +107,10 @@ void Escena::ejecutar(const Paso& paso) {
             [&](const Esperar& p) { s_.after(p.ms, [this, luego = p.luego] { ejecutar(luego); }); },
             [&](const Pista& p) {
                 if (p.retraso > 0)
-                    pasoDeJuego(static_cast<int>(p.retraso), [bandera = p.bandera] { notarPista(bandera); });
+                    pasoDeJuego(static_cast<int>(p.retraso), [bandera = p.bandera] { notarPista(bandera); },
+                                [bandera = p.bandera](EstadoJuego& r) {
+                                    if (r.es(bandera, 0)) r.fijar(bandera, 1);
+                                });
                 else
                     notarPista(p.bandera);
             },

@@ -76,10 +76,13 @@ struct Vivo {
     std::string objeto{};
     bool vivo = true;
 };
+// With a delay, the band shows that much later: one delayed showing of a band at most, a new one replacing it, and
+// hiding the band (also by starting another band) cancels it, so that a stale answer never covers a later one.
 struct MostrarBanda {
     std::string banda{};
+    double retraso = 0;
 };
-// Hides a band at once, fades and pending fade-out included.
+// Hides a band at once, fades, pending fade-out and delayed showing included.
 struct OcultarBanda {
     std::string banda{};
 };

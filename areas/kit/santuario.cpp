@@ -85,7 +85,7 @@ void colocar(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {
     v->rechazando = true;
     e.ejecutar(Pasos{Fundir{"boton", 1, 500, 1500}, Mover{.objeto = "estatua", .y = kArriba, .ms = 500, .retraso = 1500},
                      Esperar{1500, {Sonido{kBoton}}}, Fundir{"estatua", 0, 300, 2200}});
-    e.ejecutar(Esperar{2500, {MostrarBanda{"C"}, Hacer{[v](Escena&) { v->rechazando = false; }}}});
+    e.ejecutar(Pasos{MostrarBanda{"C", 2500}, Esperar{2500, {Hacer{[v](Escena&) { v->rechazando = false; }}}}});
 }
 
 void pedestal(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {

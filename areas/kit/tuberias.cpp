@@ -1,8 +1,10 @@
 #include "areas/kit/tuberias.h"
 
 #include <memory>
+#include <utility>
 
 #include "areas/kit/escena.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Log.h"
 
 namespace selva::kit {
@@ -77,6 +79,17 @@ std::vector<Bloque> tuberias(const Rejilla& rejilla) {
     for (std::size_t i = 0; i < r->marcas.size(); ++i)
         bloques.push_back(Imagen{.nombre = "marca" + std::to_string(i + 1), .archivo = "Graficos/e509azul.png",
                                  .w = 29, .h = 19, .x = r->marcas[i].x, .y = r->marcas[i].y});
+    // Entered again once the water runs: every tile at the angle it needs, and none turns any more.
+    Resuelta hecha{.bandera = r->bandera};
+    for (std::size_t f = 0; f < r->filas.size(); ++f)
+        for (std::size_t c = 0; c < r->filas[f].size(); ++c) {
+            const Celda& celda = r->filas[f][c];
+            if (celda.tubo == Tubo::ninguno) continue;
+            if (celda.tubo != Tubo::cruz)
+                hecha.fin.push_back({.objeto = nombre(f, c), .rotacion = static_cast<float>(celda.necesita)});
+            hecha.piezas.push_back(nombre(f, c) + ".girar");
+        }
+    bloques.push_back(resuelta(std::move(hecha)));
     return bloques;
 }
 

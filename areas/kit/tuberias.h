@@ -31,7 +31,8 @@ struct Rejilla {
 
 // The tiles ("tubo<row><column>", 70 x 70 at x 103 + 69 per column, y 24 + 69 per row) and then the markers
 // ("marca1", ...), as blocks at this point of the scene's stacking order. A tap plays the metal sound, turns the
-// tile, writes its angle to the console and tests the grid; the tiles do not claim their touches.
+// tile, writes its angle to the console and tests the grid; the tiles do not claim their touches. Entered with the
+// flag 1, the grid stands solved and takes no touch.
 std::vector<Bloque> tuberias(const Rejilla& r);
 
 }  // namespace selva::kit

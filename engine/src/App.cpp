@@ -240,7 +240,6 @@ void App::teardown() {
 void App::restart() {
     notify(SystemEvent::exit);
     teardown();
-    audio().shutdown();
     seedRandom(options_.seed.value_or(settings_.defaultSeed));
     double now = g_engine->now;
     long long frames = g_engine->frames;

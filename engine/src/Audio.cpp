@@ -29,10 +29,20 @@ void Audio::init(bool withDevice) {
     }
     master_ = 1;
     log_.clear();
+    // A start again (a restart) keeps the device open: opening and closing even the dummy driver costs tens of
+    // milliseconds, which every script that restarts the game would pay.
+    if (opened_) {
+        Mix_HaltChannel(-1);
+        cache_.clear();
+        device_ = withDevice;
+        return;
+    }
     cache_.clear();
     device_ = false;
-    // Headless runs open the dummy driver: sounds still decode, so their lengths are known.
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) == 0) {
+    // Headless runs open the dummy driver: sounds still decode, so their lengths are known. Nothing is played
+    // there, so its buffer is small: closing the device waits for the buffer the driver is pretending to play.
+    int samples = withDevice ? 1024 : 128;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0 && Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, samples) == 0) {
         Mix_AllocateChannels(kChannels + 1);
         device_ = withDevice;
         opened_ = true;

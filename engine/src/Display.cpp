@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cmath>
 #include <limits>
+#include <set>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -303,6 +304,8 @@ Image::Image(std::string file, float w, float h) : file_(std::move(file)) {
     width_ = w;
     height_ = h;
     missing_ = !assetExists(file_);
+    // Decoded now, while the screen is built, rather than in the first frame of its transition.
+    if (!missing_) preparePicture(file_);
 }
 
 bool Image::drawMasked(Renderer& r, const Affine& m, float a, const Affine& objectToMask) {
@@ -414,8 +417,14 @@ Sprite::Sprite(std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSeque
         width_ = static_cast<float>(sheet_->frameWidth);
         height_ = static_cast<float>(sheet_->frameHeight);
         missing_ = !assetExists(sheet_->file);
+        if (!missing_) preparePicture(sheet_->file);
     }
     if (!seqs_.empty()) seq_ = seqs_.front().name;
+}
+
+const std::string& Sprite::sheetFile() const {
+    static const std::string none;
+    return sheet_ ? sheet_->file : none;
 }
 
 const SpriteSequence* Sprite::current() const {
@@ -489,6 +498,17 @@ void Sprite::drawSelf(Renderer& r, const Affine& m, float a) {
     SDL_Rect src{static_cast<int>(f.x * kx), static_cast<int>(f.y * ky), static_cast<int>(f.w * kx), static_cast<int>(f.h * ky)};
     r.quad(t, &src, m * Affine{1, 0, 0, 1, static_cast<float>(f.offsetX), static_cast<float>(f.offsetY)},
            static_cast<float>(f.w), static_cast<float>(f.h), {255, 255, 255, 255}, a, blend);
+}
+
+void collectPictureNames(const DisplayObject& o, std::set<std::string>& names) {
+    if (const DisplayObject::MaskInfo* m = o.mask(); m && !m->file.empty()) names.insert(m->file);
+    if (const auto* g = dynamic_cast<const Group*>(&o)) {
+        for (const auto& c : g->children()) collectPictureNames(*c, names);
+    } else if (const auto* i = dynamic_cast<const Image*>(&o)) {
+        names.insert(i->file());
+    } else if (const auto* sp = dynamic_cast<const Sprite*>(&o)) {
+        names.insert(sp->sheetFile());
+    }
 }
 
 Group& stage() { return *engine().stage; }

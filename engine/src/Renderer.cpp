@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <set>
 
 #include "engine/Log.h"
 #include "internal.h"
@@ -127,27 +128,94 @@ SDL_Surface* renderTextSurface(const TextOptions& o, float scale) {
 
 // ---------------------------------------------------------------- renderer
 
-Renderer::Renderer(SDL_Renderer* r, float scale) : r_(r), scale_(scale) {}
+namespace {
+
+std::vector<Renderer*>& liveRenderers() {
+    static std::vector<Renderer*> v;
+    return v;
+}
+
+std::size_t g_peakBytes = 0;
+
+void notePeak() { g_peakBytes = std::max(g_peakBytes, pictureBytes()); }
+
+std::size_t bytesOf(const Renderer::Tex& t) { return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4; }
+
+}  // namespace
+
+std::size_t pictureBytes() {
+    std::size_t n = 0;
+    for (const Renderer* r : liveRenderers()) n += r->pictureBytes();
+    return n;
+}
+
+std::size_t peakPictureBytes() { return g_peakBytes; }
+
+void preparePicture(const std::string& file) {
+    for (Renderer* r : liveRenderers()) r->picture(file);
+}
+
+Renderer::Renderer(SDL_Renderer* r, float scale) : r_(r), scale_(scale) {
+    SDL_RendererInfo info{};
+    if (r && SDL_GetRendererInfo(r, &info) == 0) {
+        software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::strcmp(info.name, "software") == 0);
+        formats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
+    }
+    liveRenderers().push_back(this);
+}
 
 Renderer::~Renderer() {
-    for (auto& [k, sf] : surfaces_)
-        if (sf) SDL_FreeSurface(sf);
+    std::erase(liveRenderers(), this);
+    for (auto& [k, p] : surfaces_)
+        if (p.s) SDL_FreeSurface(p.s);
     for (auto& [k, m] : masked_)
         if (m.tex.tex) SDL_DestroyTexture(m.tex.tex);
-    for (auto* m : {&pictures_, &placeholders_, &texts_, &rounded_})
+    for (auto* m : {&pictures_, &placeholders_})
+        for (auto& [k, e] : *m)
+            if (e.t.tex) SDL_DestroyTexture(e.t.tex);
+    for (auto* m : {&texts_, &rounded_})
         for (auto& [k, t] : *m)
             if (t.tex) SDL_DestroyTexture(t.tex);
+    for (auto& [k, t] : scratch_)
+        if (t.tex) SDL_DestroyTexture(t.tex);
     if (white_.tex) SDL_DestroyTexture(white_.tex);
 }
 
-static Renderer::Tex fromSurface(SDL_Renderer* r, SDL_Surface* s) {
-    Renderer::Tex t;
+Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
+    Tex t;
     if (!s) return t;
-    t.tex = SDL_CreateTextureFromSurface(r, s);
+    if (!software_) {
+        t.tex = SDL_CreateTextureFromSurface(r_, s);
+    } else {
+        // Streaming, in a format the renderer keeps as it is, so that a turned copy can read the pixels back.
+        Uint32 f = s->format->format;
+        bool direct = SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
+                      std::find(formats_.begin(), formats_.end(), f) != formats_.end();
+        SDL_Surface* c = direct ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (!c) return t;
+        t.tex = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STREAMING, c->w, c->h);
+        if (t.tex) {
+            if (SDL_MUSTLOCK(c)) SDL_LockSurface(c);
+            SDL_UpdateTexture(t.tex, nullptr, c->pixels, c->pitch);
+            if (SDL_MUSTLOCK(c)) SDL_UnlockSurface(c);
+        }
+        if (c != s) SDL_FreeSurface(c);
+    }
     t.w = s->w;
     t.h = s->h;
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     return t;
+}
+
+Renderer::Entry& Renderer::keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t) {
+    Entry& e = cache[key];
+    e.t = t;
+    e.file = file;
+    e.used = frame_;
+    e.bytes = t.tex ? bytesOf(t) : 0;
+    pictureBytes_ += e.bytes;
+    notePeak();
+    return e;
 }
 
 std::string Renderer::pathOf(const std::string& file) const {
@@ -160,17 +228,64 @@ std::string Renderer::pathOf(const std::string& file) const {
 
 const Renderer::Tex* Renderer::picture(const std::string& file) {
     auto it = pictures_.find(file);
-    if (it == pictures_.end()) {
+    Entry* e = it == pictures_.end() ? nullptr : &it->second;
+    if (!e) {
         Tex t;
         if (SDL_Surface* s = IMG_Load(pathOf(file).c_str())) {
-            t = fromSurface(r_, s);
+            t = makeTexture(s);
             SDL_FreeSurface(s);
         } else {
             logOnce("Missing picture: " + file);
         }
-        it = pictures_.emplace(file, t).first;
+        e = &keep(pictures_, file, file, t);
     }
-    return it->second.tex ? &it->second : nullptr;
+    e->used = frame_;
+    return e->t.tex ? &e->t : nullptr;
+}
+
+void Renderer::trim(std::size_t keepBytes) {
+    if (pictureBytes_ <= keepBytes) return;
+    std::set<std::string> named;
+    if (engineReady() && engine().stage) collectPictureNames(*engine().stage, named);
+    // What nothing on the stage names, least recently drawn first; what was drawn in the last two frames stays
+    // (particles and placeholders are drawn without an object that names them).
+    struct Victim {
+        long long used;
+        std::size_t bytes;
+        std::function<void()> drop;
+    };
+    std::vector<Victim> victims;
+    std::size_t spare = 0;
+    for (auto* cache : {&pictures_, &placeholders_})
+        for (auto it = cache->begin(); it != cache->end(); ++it) {
+            Entry& e = it->second;
+            if (named.count(e.file) || frame_ - e.used < 2) continue;
+            spare += e.bytes;
+            victims.push_back({e.used, e.bytes, [this, cache, key = it->first] {
+                                   auto f = cache->find(key);
+                                   if (f->second.t.tex) SDL_DestroyTexture(f->second.t.tex);
+                                   cache->erase(f);
+                               }});
+        }
+    for (auto& [file, p] : surfaces_) {
+        if (named.count(file) || frame_ - p.used < 2 || !p.s) continue;
+        std::size_t b = static_cast<std::size_t>(p.s->w) * static_cast<std::size_t>(p.s->h) * 4;
+        spare += b;
+        victims.push_back({p.used, b, [this, key = file] {
+                               auto f = surfaces_.find(key);
+                               SDL_FreeSurface(f->second.s);
+                               surfaces_.erase(f);
+                           }});
+    }
+    std::sort(victims.begin(), victims.end(), [](const Victim& a, const Victim& b) { return a.used < b.used; });
+    if (spare <= kCacheBytes) return;
+    flush();
+    for (auto& v : victims) {
+        if (spare <= kCacheBytes) break;
+        v.drop();
+        spare -= v.bytes;
+        pictureBytes_ -= v.bytes;
+    }
 }
 
 static Color tintFor(const std::string& name) {
@@ -185,7 +300,10 @@ const Renderer::Tex* Renderer::placeholder(const std::string& name, float w, flo
     int ph = std::max(1, static_cast<int>(std::lround(h * scale_)));
     std::string key = name + "|" + std::to_string(pw) + "x" + std::to_string(ph);
     auto it = placeholders_.find(key);
-    if (it != placeholders_.end()) return &it->second;
+    if (it != placeholders_.end()) {
+        it->second.used = frame_;
+        return &it->second.t;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
     Color c = tintFor(name);
     SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, 110));
@@ -193,30 +311,34 @@ const Renderer::Tex* Renderer::placeholder(const std::string& name, float w, flo
     Uint32 edge = SDL_MapRGBA(s->format, c.r / 2, c.g / 2, c.b / 2, 230);
     SDL_Rect e[4] = {{0, 0, pw, bw}, {0, ph - bw, pw, bw}, {0, 0, bw, ph}, {pw - bw, 0, bw, ph}};
     SDL_FillRects(s, e, 4, edge);
-    // The file name, without its folder, in small text.
+    // The file name, without its folder, in small text. A picture larger than the screen (a background, centred
+    // with a margin for wider displays) has its corner off the screen: its name goes where the screen's corner is.
     std::string label = name;
     if (auto p = label.find_last_of('/'); p != std::string::npos) label = label.substr(p + 1);
+    float cw = hasApp() ? app().settings().contentWidth : w, ch = hasApp() ? app().settings().contentHeight : h;
+    int insetX = static_cast<int>(std::lround(std::max(0.f, (w - cw) / 2) * scale_));
+    int insetY = static_cast<int>(std::lround(std::max(0.f, (h - ch) / 2) * scale_));
     TextOptions o;
     o.text = label;
     o.size = 9;
-    o.width = std::max(10.f, w - 4);
+    o.width = std::max(10.f, std::min(w, cw) - 4);
     o.color = {0, 0, 0, 255};
     if (SDL_Surface* ts = renderTextSurface(o, scale_)) {
         SDL_SetSurfaceColorMod(ts, 20, 20, 20);
-        SDL_Rect dst{2 * bw, 2 * bw, ts->w, ts->h};
+        SDL_Rect dst{insetX + 2 * bw, insetY + 2 * bw, ts->w, ts->h};
         SDL_BlitSurface(ts, nullptr, s, &dst);
         SDL_FreeSurface(ts);
     }
-    Tex t = fromSurface(r_, s);
+    Tex t = makeTexture(s);
     SDL_FreeSurface(s);
-    return &placeholders_.emplace(key, t).first->second;
+    return &keep(placeholders_, key, name, t).t;
 }
 
 const Renderer::Tex* Renderer::white() {
     if (!white_.tex) {
         SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
         SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
-        white_ = fromSurface(r_, s);
+        white_ = makeTexture(s);
         SDL_FreeSurface(s);
     }
     return &white_;
@@ -238,7 +360,7 @@ const Renderer::Tex* Renderer::roundedRect(float w, float h, float radius) {
             float cover = std::clamp(rad - d + 0.5f, 0.f, 1.f);
             px[yy * (s->pitch / 4) + xx] = SDL_MapRGBA(s->format, 255, 255, 255, static_cast<Uint8>(cover * 255));
         }
-    Tex t = fromSurface(r_, s);
+    Tex t = makeTexture(s);
     SDL_FreeSurface(s);
     return &rounded_.emplace(key, t).first->second;
 }
@@ -255,7 +377,7 @@ const Renderer::Tex* Renderer::text(const TextOptions& o, float& wUnits, float& 
             texts_.clear();
         }
         SDL_Surface* s = renderTextSurface(o, scale_);
-        Tex t = fromSurface(r_, s);
+        Tex t = makeTexture(s);
         if (s) SDL_FreeSurface(s);
         it = texts_.emplace(key, t).first;
     }
@@ -311,6 +433,10 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
         SDL_RenderCopyF(r_, t->tex, src, &dst);
         return;
     }
+    if (software_) {
+        drawTurned(t, src, m, w, h, col);
+        return;
+    }
     float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
     if (src && t->w > 0 && t->h > 0) {
         u0 = static_cast<float>(src->x) / t->w;
@@ -323,6 +449,118 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
     float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
     for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
+}
+
+Renderer::Tex* Renderer::scratch(Uint32 format) {
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return nullptr;
+    Tex& t = scratch_[format];
+    if (t.tex && (t.w != ow || t.h != oh)) {
+        SDL_DestroyTexture(t.tex);
+        t.tex = nullptr;
+    }
+    if (!t.tex) {
+        t.tex = SDL_CreateTexture(r_, format, SDL_TEXTUREACCESS_STREAMING, ow, oh);
+        t.w = ow;
+        t.h = oh;
+    }
+    return t.tex ? &t : nullptr;
+}
+
+void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col) {
+    if (w <= 0 || h <= 0) return;
+    SDL_Rect s = src ? *src : SDL_Rect{0, 0, t->w, t->h};
+    // Only the picture's own pixels are ever read, whatever the rectangle asked for.
+    int sx1 = std::clamp(s.x + s.w, 0, t->w), sy1 = std::clamp(s.y + s.h, 0, t->h);
+    s.x = std::clamp(s.x, 0, t->w);
+    s.y = std::clamp(s.y, 0, t->h);
+    s.w = sx1 - s.x;
+    s.h = sy1 - s.y;
+    if (s.w <= 0 || s.h <= 0) return;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(t->tex, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32) return;
+    Tex* sc = scratch(format);
+    if (!sc) return;
+    // The device pixels the quad covers, inside the output and the clip.
+    Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
+    float xMin = p[0].x, xMax = p[0].x, yMin = p[0].y, yMax = p[0].y;
+    for (const Point& q : p) {
+        xMin = std::min(xMin, q.x);
+        xMax = std::max(xMax, q.x);
+        yMin = std::min(yMin, q.y);
+        yMax = std::max(yMax, q.y);
+    }
+    SDL_Rect area{0, 0, sc->w, sc->h};
+    if (SDL_RenderIsClipEnabled(r_)) {
+        SDL_Rect clip{};
+        SDL_RenderGetClipRect(r_, &clip);
+        if (!SDL_IntersectRect(&area, &clip, &area)) return;
+    }
+    float big = 1e6f;
+    int bx0 = static_cast<int>(std::floor(std::clamp(xMin, -big, big))), by0 = static_cast<int>(std::floor(std::clamp(yMin, -big, big)));
+    int bx1 = static_cast<int>(std::ceil(std::clamp(xMax, -big, big))), by1 = static_cast<int>(std::ceil(std::clamp(yMax, -big, big)));
+    SDL_Rect box{bx0, by0, bx1 - bx0, by1 - by0};
+    if (!SDL_IntersectRect(&box, &area, &box)) return;
+    Affine inv = m.inverse();
+    if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return;
+    // Device pixel centre -> texel, in 16.16 fixed point.
+    Affine k = Affine{s.w / w, 0, 0, s.h / h, static_cast<float>(s.x), static_cast<float>(s.y)} * inv;
+    constexpr double one = 65536.0;
+    const long long uLo = static_cast<long long>(s.x) << 16, uHi = static_cast<long long>(s.x + s.w) << 16;
+    const long long vLo = static_cast<long long>(s.y) << 16, vHi = static_cast<long long>(s.y + s.h) << 16;
+    const long long du = std::llround(static_cast<double>(k.a) * one), dv = std::llround(static_cast<double>(k.b) * one);
+
+    SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
+    SDL_GetTextureBlendMode(t->tex, &mode);
+    // Pixels outside the quad must leave the screen as it is: transparent, or white where the mode multiplies.
+    // A multiplying mode ignores alpha, so its colour is applied here, where those pixels are known.
+    bool mod = mode == SDL_BLENDMODE_MOD;
+    SDL_PixelFormat* pf = SDL_AllocFormat(format);
+    if (!pf) return;
+    Uint32 neutral = mod ? SDL_MapRGBA(pf, 255, 255, 255, 255) : 0;
+    bool tintHere = mod && (col.r & col.g & col.b) != 255;
+
+    void* sp = nullptr;
+    void* dp = nullptr;
+    int spitch = 0, dpitch = 0;
+    if (SDL_LockTexture(t->tex, nullptr, &sp, &spitch) != 0) {
+        SDL_FreeFormat(pf);
+        return;
+    }
+    if (SDL_LockTexture(sc->tex, &box, &dp, &dpitch) != 0) {
+        SDL_UnlockTexture(t->tex);
+        SDL_FreeFormat(pf);
+        return;
+    }
+    const auto* srcBase = static_cast<const Uint8*>(sp);
+    for (int y = 0; y < box.h; ++y) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dp) + static_cast<std::ptrdiff_t>(y) * dpitch);
+        double cx = box.x + 0.5, cy = box.y + y + 0.5;
+        long long u = std::llround((k.a * cx + k.c * cy + k.tx) * one);
+        long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
+        for (int x = 0; x < box.w; ++x, u += du, v += dv) {
+            if (u < uLo || u >= uHi || v < vLo || v >= vHi) {
+                out[x] = neutral;
+                continue;
+            }
+            Uint32 px = reinterpret_cast<const Uint32*>(srcBase + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16];
+            if (tintHere) {
+                Uint8 r, g, b, a;
+                SDL_GetRGBA(px, pf, &r, &g, &b, &a);
+                px = SDL_MapRGBA(pf, static_cast<Uint8>(r * col.r / 255), static_cast<Uint8>(g * col.g / 255),
+                                 static_cast<Uint8>(b * col.b / 255), a);
+            }
+            out[x] = px;
+        }
+    }
+    SDL_UnlockTexture(sc->tex);
+    SDL_UnlockTexture(t->tex);
+    SDL_FreeFormat(pf);
+    SDL_SetTextureBlendMode(sc->tex, mode);
+    if (mod) SDL_SetTextureColorMod(sc->tex, 255, 255, 255);
+    else SDL_SetTextureColorMod(sc->tex, col.r, col.g, col.b);
+    SDL_SetTextureAlphaMod(sc->tex, col.a);
+    SDL_RenderCopy(r_, sc->tex, &box, &box);
 }
 
 void Renderer::flush() {
@@ -344,13 +582,18 @@ void Renderer::setClip(const SDL_Rect* r) {
 
 SDL_Surface* Renderer::surface(const std::string& file) {
     auto it = surfaces_.find(file);
-    if (it != surfaces_.end()) return it->second;
+    if (it != surfaces_.end()) {
+        it->second.used = frame_;
+        return it->second.s;
+    }
     SDL_Surface* out = nullptr;
     if (SDL_Surface* s = IMG_Load(pathOf(file).c_str())) {
         out = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
         SDL_FreeSurface(s);
     }
-    surfaces_[file] = out;
+    surfaces_[file] = Pixels{out, frame_};
+    if (out) pictureBytes_ += static_cast<std::size_t>(out->w) * static_cast<std::size_t>(out->h) * 4;
+    notePeak();
     return out;
 }
 
@@ -364,11 +607,16 @@ const Renderer::Tex* Renderer::masked(std::uint64_t serial, const std::string& k
     SDL_Surface* mask = surface(maskFile);
     if (!img || !mask) return nullptr;
     if (!m.tex.tex || m.tex.w != img->w || m.tex.h != img->h) {
-        if (m.tex.tex) SDL_DestroyTexture(m.tex.tex);
+        if (m.tex.tex) {
+            SDL_DestroyTexture(m.tex.tex);
+            pictureBytes_ -= bytesOf(m.tex);
+        }
         m.tex.tex = SDL_CreateTexture(r_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STREAMING, img->w, img->h);
         m.tex.w = img->w;
         m.tex.h = img->h;
         if (!m.tex.tex) return nullptr;
+        pictureBytes_ += bytesOf(m.tex);
+        notePeak();
         SDL_SetTextureBlendMode(m.tex.tex, SDL_BLENDMODE_BLEND);
     }
     m.key = key;
@@ -401,9 +649,13 @@ const Renderer::Tex* Renderer::masked(std::uint64_t serial, const std::string& k
 
 void Renderer::beginFrame() {
     ++frame_;
+    trim(kCacheBytes);
     for (auto it = masked_.begin(); it != masked_.end();) {
         if (frame_ - it->second.used > 30) {
-            if (it->second.tex.tex) SDL_DestroyTexture(it->second.tex.tex);
+            if (it->second.tex.tex) {
+                SDL_DestroyTexture(it->second.tex.tex);
+                pictureBytes_ -= bytesOf(it->second.tex);
+            }
             it = masked_.erase(it);
         } else {
             ++it;

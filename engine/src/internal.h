@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
@@ -75,6 +76,13 @@ float getProp(const DisplayObject& o, Prop p);
 void setProp(DisplayObject& o, Prop p, float v);
 
 // Draws into an SDL renderer: textures by file (with "@2" choice), placeholders, texts, batched quads.
+//
+// Pictures are decoded when the object that shows them is made (see preparePicture) and freed once nothing on the
+// stage names them and they have not been drawn for a moment; a few megabytes of such pictures stay as a cache.
+//
+// On SDL's software renderer nothing goes through its triangle path: a turned or mirrored picture is resampled into
+// a scratch texture of the output's size (every read clamped to the picture's own rectangle) and copied upright
+// from there, which SDL blends with its fast blitters.
 class Renderer {
 public:
     Renderer(SDL_Renderer* r, float scale);
@@ -84,6 +92,7 @@ public:
     SDL_Renderer* sdl() const { return r_; }
     float scale() const { return scale_; }
     void setScale(float s) { scale_ = s; }
+    bool software() const { return software_; }
 
     struct Tex {
         SDL_Texture* tex = nullptr;
@@ -108,24 +117,49 @@ public:
     const Tex* masked(std::uint64_t serial, const std::string& key, const std::string& file, const std::string& maskFile,
                       const Affine& objectToMask, float w, float h, float maskW, float maskH);
 
+    // Bytes held in pictures, placeholders, mask pixels and masked copies (texts and scratch space aside).
+    std::size_t pictureBytes() const { return pictureBytes_; }
+    // Frees what nothing on the stage names and was not drawn in the last frames, down to the cache's size.
+    void trim(std::size_t keepBytes);
+    // Pictures not named on the stage are kept up to this many bytes.
+    static constexpr std::size_t kCacheBytes = std::size_t{16} << 20;
+
 private:
+    struct Entry {
+        Tex t{};
+        std::string file{};  // what the stage names it by: the picture's file, or a placeholder's name
+        long long used = 0;  // the frame it was last drawn in
+        std::size_t bytes = 0;
+    };
     // The file read for a picture: its "@2" form from the high-resolution scale on, when that file exists.
     std::string pathOf(const std::string& file) const;
+    Tex makeTexture(SDL_Surface* s);
+    Entry& keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t);
+    void drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col);
+    Tex* scratch(Uint32 format);
 
     SDL_Renderer* r_;
     float scale_;
-    std::map<std::string, Tex> pictures_;
-    std::map<std::string, Tex> placeholders_;
+    bool software_ = false;
+    std::vector<Uint32> formats_;  // texture formats the renderer takes as they are
+    std::map<std::string, Entry> pictures_;
+    std::map<std::string, Entry> placeholders_;
     std::map<std::string, Tex> texts_;
     std::map<std::string, Tex> rounded_;
-    std::map<std::string, SDL_Surface*> surfaces_;
+    struct Pixels {
+        SDL_Surface* s = nullptr;
+        long long used = 0;
+    };
+    std::map<std::string, Pixels> surfaces_;
     struct Masked {
         Tex tex;
         std::string key;
         long long used = 0;
     };
     std::map<std::uint64_t, Masked> masked_;
+    std::map<Uint32, Tex> scratch_;
     long long frame_ = 0;
+    std::size_t pictureBytes_ = 0;
     Tex white_{};
     // batch
     SDL_Texture* batchTex_ = nullptr;
@@ -134,6 +168,11 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
 };
+
+// The picture files that objects at or under `o` name (pictures, sprite sheets, masks).
+void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
+// Decodes a picture for every live renderer now, so that a screen's first frame finds it ready.
+void preparePicture(const std::string& file);
 
 // Fonts by family name through fontconfig, with substitutes and a fallback.
 struct _TTF_Font* openFont(const std::string& family, int pixelSize);

@@ -352,6 +352,43 @@ TEST_F(Area3, TheNailsSpinOutOneAfterAnother) {
     EXPECT_EQ(c4->alpha, 0);
 }
 
+// Dry, or draining as the cut-away, the forecourt starts no water at all: no loop on channel 15, not even for a
+// moment, and neither the jet's emitter nor the splash's.
+TEST_F(Area3, TheForecourtDryOrDrainingStartsNoWater) {
+    for (int animada : {1, 0}) {
+        estado().fijar("tuberiadr", 1);
+        estado().fijar("animarad", animada);
+        const std::size_t desde = ahora();
+        eng::scenes().gotoScene("E304ETEMPLOS");
+        eng::scenes().endEvent();
+        esperar(600);
+        ASSERT_EQ(eng::scenes().currentId(), "E304ETEMPLOS");
+        EXPECT_EQ(vecesSonado("Audio/SonidoAgua.wav", desde), 0) << "animarad " << animada;
+        EXPECT_EQ(eng::particles().emitter("ECHORRO"), nullptr) << "animarad " << animada;
+        EXPECT_EQ(eng::particles().emitter("ESALPICADURA"), nullptr) << "animarad " << animada;
+        esperar(5000);  // the drain's way on to the pump room, when it plays
+        ir("E301CAVERNA");
+    }
+}
+
+// The chest lock entered once the chest is open: every tile upright, and a tap on any of them turns nothing and
+// plays nothing.
+TEST_F(Area3, TheChestLockEnteredOpenStandsSolvedAndTakesNoTouch) {
+    estado().fijar("tilec", 1);
+    estado().fijar("cofreca", 1);
+    ir("E304CERROJO");
+    const std::size_t desde = ahora();
+    for (int k = 1; k <= 12; ++k) {
+        auto t = escenaActual()->objeto("tesela" + std::to_string(k));
+        EXPECT_EQ(t->rotation, 0) << "tile " << k;
+        EXPECT_EQ(t->alpha, 1) << "tile " << k;
+        tocar(t->x, t->y);
+        EXPECT_EQ(t->rotation, 0) << "tile " << k;
+    }
+    EXPECT_EQ(ahora(), desde);
+    EXPECT_EQ(estado().numero("cofreca"), 1);
+}
+
 // The tile door: a swap exchanges the two tiles' places at once and deselects; the selected tile grows while it is
 // selected. Solved before the last breath has faded in, the warning never shows.
 TEST_F(Area3, TheDoorsTilesSwapPlacesAndTheWarningComesOnlyAtTheEnd) {

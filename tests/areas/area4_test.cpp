@@ -12,6 +12,7 @@
 #include "areas/kit/kit.h"
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
+#include "shell/traducciones.h"
 #include "tests/support/juego.h"
 
 namespace selva::kit {
@@ -80,13 +81,8 @@ std::vector<int> resolver(const Tablero& t) {
 
 TEST_F(Area4, TheSlidingTilesAreSolvedByRealMovesFromAFreshDeal) {
     ir("E414PUZZLE");
-    // Half of all deals cannot be solved: a fresh visit deals again.
+    // The first deal already comes out.
     std::vector<int> celdas = resolver(leerTablero());
-    for (int vez = 0; vez < 20 && celdas.empty(); ++vez) {
-        ir("E414PATIOA");
-        ir("E414PUZZLE");
-        celdas = resolver(leerTablero());
-    }
     ASSERT_FALSE(celdas.empty());
     Tablero t = leerTablero();
     EXPECT_EQ(t[0], 0);  // dealt with the gap top left
@@ -124,6 +120,30 @@ TEST_F(Area4, TheSlidingTilesAreSolvedByRealMovesFromAFreshDeal) {
     // The skip button afterwards hides the finished tiles.
     tocar(446, 47);
     EXPECT_EQ(e->objeto("ficha1")->alpha, 0);
+}
+
+// Deal after deal, each has its tiles out of order in an even number of pairs, which on a board three wide is
+// exactly the deals that come out; the skip button stays. The hint no longer sends the player away for a new deal.
+TEST_F(Area4, EveryDealOfTheSlidingTilesComesOut) {
+    int impares = 0;
+    for (int vez = 0; vez < 60; ++vez) {
+        ir(vez % 2 ? "E414PATIOA" : "E414PUZZLE");
+        if (vez % 2) continue;
+        Tablero t = leerTablero();
+        EXPECT_EQ(t[0], 0);
+        int inversiones = 0;
+        for (std::size_t i = 1; i < t.size(); ++i)
+            for (std::size_t j = i + 1; j < t.size(); ++j) inversiones += t[i] > t[j];
+        impares += inversiones % 2;
+        EXPECT_TRUE(escenaActual()->objeto("saltar")->isOnScreen());
+    }
+    EXPECT_EQ(impares, 0);
+    for (const char* idioma : {"en", "es"}) {
+        estado().fijar("idioma", idioma);
+        const std::string pista = traducciones::texto("pista36");
+        for (const char* promesa : {"come back", "won't", "vuelve", "no sale"})
+            EXPECT_EQ(pista.find(promesa), std::string::npos) << idioma << ": " << pista;
+    }
 }
 
 // ---------------------------------------------------------------- the sun rings
@@ -217,7 +237,7 @@ TEST_F(Area4, TheLensFollowsATouchThatTakesHoldOfItAndNoOther) {
     guion("drag 250 170 450 20 500\n");
     EXPECT_FLOAT_EQ(vista->maskX, 200);
     EXPECT_FLOAT_EQ(vista->maskY, -150);
-    // Wholly off the screen and back, in one touch.
+    // Past the screen's edge and back, in one touch.
     guion("down 440 10\nmove 600 -50\nmove 700 -100\nmove 250 170\nup 250 170\n");
     EXPECT_NEAR(vista->maskX, 10, 1e-3);
     EXPECT_NEAR(vista->maskY, 10, 1e-3);
@@ -225,6 +245,82 @@ TEST_F(Area4, TheLensFollowsATouchThatTakesHoldOfItAndNoOther) {
     guion("drag 420 40 250 170 300\n");
     EXPECT_NEAR(vista->maskX, 10, 1e-3);
     EXPECT_NEAR(vista->maskY, 10, 1e-3);
+}
+
+// The pointer may leave the window during a drag and let go out there: the lens centre stays on the screen, at its
+// edge, so that a part of the lens is always left to take hold of and drag back.
+TEST_F(Area4, TheLensStaysOnTheScreenWhereverThePointerGoes) {
+    ir("E411PISTA");
+    auto vista = escenaActual()->objeto("vista");
+    auto centro = [&] { return eng::Point{vista->x + vista->maskX, vista->y + vista->maskY}; };
+    struct Caso {
+        float x, y;        // where the pointer is let go
+        float cx, cy;      // where the lens centre stops
+        float tx, ty;      // a point of the lens still on screen
+    };
+    const Caso casos[] = {
+        {900, -300, 480, 0, 470, 10},
+        {-500, 160, 0, 160, 10, 160},
+        {-2000, 2000, 0, 320, 85, 290},  // beside the heads-up display's buttons
+        {240, 1000, 240, 320, 240, 310},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
+        guion("down 240 160\nmove " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nup " +
+              std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        EXPECT_FLOAT_EQ(centro().x, c.cx);
+        EXPECT_FLOAT_EQ(centro().y, c.cy);
+        guion("drag " + std::to_string(c.tx) + " " + std::to_string(c.ty) + " " +
+              std::to_string(240 + c.tx - c.cx) + " " + std::to_string(160 + c.ty - c.cy) + " 300\n");
+        EXPECT_NEAR(centro().x, 240, 1e-3);
+        EXPECT_NEAR(centro().y, 160, 1e-3);
+    }
+}
+
+// ---------------------------------------------------------------- solved screens entered again
+
+// The spot ring entered with the mouth open, and the gems entered with the panel open: their end state is drawn,
+// and a touch on any piece moves nothing, plays nothing and leads nowhere.
+TEST_F(Area4, TheSpotRingAndTheGemsEnteredSolvedTakeNoTouch) {
+    struct Caso {
+        const char* escena;
+        const char* bandera;
+        std::vector<const char*> piezas;
+        float alpha;  // each piece's opacity in the end state
+        float y;      // each piece's height (0: as built)
+    };
+    const Caso casos[] = {
+        {"E422PISTA", "pazulr",
+         {"mancha1", "mancha2", "mancha3", "mancha4", "mancha5", "mancha6", "mancha7", "mancha8", "mancha9", "numeros"},
+         1, 0},
+        {"E427GEMAS", "gemasr", {"azul", "turquesa", "morado", "rosa"}, 1, 50},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.escena);
+        estado().fijar("pista09", 1);
+        estado().fijar(c.bandera, 1);
+        ir(c.escena);
+        Escena* e = escenaActual();
+        const std::size_t desde = eng::audio().playLog().size();
+        for (const char* n : c.piezas) {
+            auto o = e->objeto(n);
+            EXPECT_EQ(o->alpha, c.alpha) << n;
+            if (c.y) {
+                EXPECT_FLOAT_EQ(o->y, c.y) << n;
+            }
+            tocar(o->x, o->y);
+        }
+        tocar(245, 160);  // the centre of the ring
+        esperar(2000);
+        for (const char* n : c.piezas) {
+            EXPECT_EQ(e->objeto(n)->alpha, c.alpha) << n;
+            if (c.y) {
+                EXPECT_FLOAT_EQ(e->objeto(n)->y, c.y) << n;
+            }
+        }
+        EXPECT_EQ(eng::audio().playLog().size(), desde);
+        EXPECT_EQ(eng::scenes().currentId(), c.escena);
+    }
 }
 
 // ---------------------------------------------------------------- effects

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "areas/kit/kit.h"
+#include "areas/kit/resuelta.h"
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
 #include "shell/inventario.h"
@@ -38,6 +39,24 @@ ESCENA(KITPRUEBA) {
             // Beneath the back button: its change is the one taken.
             Zona{.nombre = "debajo", .zona = esquina(0, 190, 120, 80), .alTocar = {Ir{"KITOTRA"}}},
             Atras{.destino = "KITTERCERA"},
+        }};
+}
+
+// A remark shown a second after its touch, two ways to cover or hide it, and a piece that is done with once its
+// flag is 1.
+ESCENA(KITDIFERIDA) {
+    return {
+        .sinVisitado = true,
+        .bloques = {
+            Imagen{.nombre = "pieza", .archivo = "Graficos/pieza.png", .w = 60, .h = 60, .x = 400, .y = 200},
+            Zona{.nombre = "girar", .sobre = "pieza", .alTocar = {Fijar{"kit_girada"}}},
+            Banda{.nombre = "A", .clave = "t101a"},
+            Banda{.nombre = "B", .clave = "t102a"},
+            Zona{.nombre = "luego", .zona = esquina(0, 0, 60, 60), .alTocar = {MostrarBanda{"A", 1000}}},
+            Zona{.nombre = "b", .zona = esquina(100, 0, 60, 60), .alTocar = {MostrarBanda{"B"}}},
+            Zona{.nombre = "ocultar", .zona = esquina(200, 0, 60, 60), .alTocar = {OcultarBanda{"A"}}},
+            resuelta({.bandera = "kit_hecha", .fin = {{.objeto = "pieza", .rotacion = 90, .alpha = 0.5f}},
+                      .piezas = {"girar"}}),
         }};
 }
 
@@ -119,6 +138,51 @@ TEST_F(Kit, WhatIsHiddenAtOnceStaysHiddenThoughItsFadeWasRunningOrPending) {
     EXPECT_EQ(estado().numero("kit_tardia"), 1);
     esperar(3000);
     EXPECT_EQ(alpha("tardia"), 0);
+}
+
+// A band shown after a delay: a second asking puts it off instead of adding another showing, and hiding it, or
+// starting another band, before it is due cancels it.
+TEST_F(Kit, ADelayedBandShowsOnceAndGivesWayToWhatCameMeanwhile) {
+    ir("KITDIFERIDA");
+    tocar(30, 30);
+    esperar(500);
+    tocar(30, 30);
+    esperar(600);
+    EXPECT_EQ(alpha("A"), 0) << "the first asking was put off";
+    esperar(500);
+    EXPECT_GT(alpha("A"), 0);
+    esperar(6000);
+    ASSERT_EQ(alpha("A"), 0);
+    struct Caso {
+        const char* que;
+        float x;
+    };
+    for (Caso c : {Caso{"hidden", 230}, Caso{"covered by another band", 130}}) {
+        SCOPED_TRACE(c.que);
+        tocar(30, 30);
+        esperar(300);
+        tocar(c.x, 30);
+        esperar(6000);
+        EXPECT_EQ(alpha("A"), 0);
+        EXPECT_EQ(alpha("A.texto"), 0);
+    }
+}
+
+// A piece done with: entered with its flag 1 it stands in its end state and its touch does nothing; with the flag 0
+// it is as built and answers.
+TEST_F(Kit, ASolvedSceneEnteredAgainDrawsItsEndStateAndTakesNoTouch) {
+    for (int hecha : {1, 0}) {
+        SCOPED_TRACE(hecha);
+        estado().fijar("kit_hecha", hecha);
+        estado().fijar("kit_girada", 0);
+        ir("KITDIFERIDA");
+        auto pieza = escenaActual()->objeto("pieza");
+        EXPECT_EQ(pieza->rotation, hecha ? 90 : 0);
+        EXPECT_EQ(pieza->alpha, hecha ? 0.5f : 1);
+        tocar(400, 200);
+        EXPECT_EQ(estado().numero("kit_girada"), hecha ? 0 : 1);
+        ir("KITOTRA");
+    }
 }
 
 TEST_F(Kit, ATouchOnTheBackButtonOverALiveExitTakesTheWayBack) {

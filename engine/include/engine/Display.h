@@ -280,6 +280,9 @@ public:
     // Called once a sequence that does not loop forever has shown its last frame for its time.
     std::function<void(const std::string& sequence)> onSequenceEnd{};
 
+    // The sheet's picture file, or "" without a sheet.
+    const std::string& sheetFile() const;
+
     // Advances the animation to the clock time `nowMs` (the engine calls it every frame).
     void advance(double nowMs);
 
@@ -298,6 +301,10 @@ private:
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;
+
+// Picture memory: the bytes every renderer holds in pictures now, and the most held at once since the process began.
+std::size_t pictureBytes();
+std::size_t peakPictureBytes();
 
 // The stage: the root of everything drawn, above which nothing lies.
 Group& stage();
