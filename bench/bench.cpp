@@ -65,6 +65,8 @@ struct Target {
     Target& operator=(const Target&) = delete;
     Target(SDL_Window* win, SDL_Renderer* r) : window(win), renderer(r), name("opengl") {}
     ~Target() {
+        // A window, and the renderer on it, end with the video subsystem.
+        if (window && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
@@ -381,8 +383,10 @@ int main() {
         std::printf("  (three hours of game time took %.1f s)\n", msSince(t0) / 1000);
     }
 
-    // 4. OpenGL, when a window can have it.
-    if (auto gl = openGlTarget()) {
+    // 4. OpenGL, when a window can have it. (The app keeps a renderer for the last target it drew into: every
+    // target here lasts until the app is shut down.)
+    std::unique_ptr<Target> gl = openGlTarget();
+    if (gl) {
         std::vector<ScreenCost> glCosts = tour(app, *gl, ids, 15);
         std::printf("OpenGL renderer, scale %d:\n", kScale);
         printCostliest("costliest frames", glCosts, &ScreenCost::frameMs);
@@ -396,7 +400,8 @@ int main() {
         goTo("BENCH_BUSY");
         app.advance(3000);  // particles reach their steady number
         std::size_t live = eng::particles().liveParticles();
-        Target engineSide(480 * kScale, 320 * kScale), bareSide(480 * kScale, 320 * kScale);
+        Target& engineSide = soft;
+        Target bareSide(480 * kScale, 320 * kScale);
         Bare bare(bareSide.renderer, art.string());
         frame(app, engineSide);
         bare.draw(0, live);
@@ -414,7 +419,6 @@ int main() {
         std::printf("  bare SDL (draw only):     %.2f ms a frame\n", bareMs / frames);
         std::printf("  ratio engine / bare SDL:  %.2f\n", engineMs / bareMs);
     }
-
     app.shutdown();
     fs::remove_all(root);
     return 0;
