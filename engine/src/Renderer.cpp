@@ -295,10 +295,11 @@ void Renderer::trim(std::size_t keepBytes) {
                            }});
     }
     std::sort(victims.begin(), victims.end(), [](const Victim& a, const Victim& b) { return a.used < b.used; });
-    if (spare <= kCacheBytes) return;
+    if (spare <= keepBytes) return;
     flush();
+    batchTex_ = nullptr;
     for (auto& v : victims) {
-        if (spare <= kCacheBytes) break;
+        if (spare <= keepBytes) break;
         v.drop();
         spare -= v.bytes;
         pictureBytes_ -= v.bytes;
@@ -392,6 +393,7 @@ const Renderer::Tex* Renderer::text(const TextOptions& o, float& wUnits, float& 
             for (auto& [k, t] : texts_)
                 if (t.tex) SDL_DestroyTexture(t.tex);
             texts_.clear();
+            batchTex_ = nullptr;
         }
         SDL_Surface* s = renderTextSurface(o, scale_);
         Tex t = makeTexture(s);

@@ -119,7 +119,8 @@ public:
 
     // Bytes held in pictures, placeholders, mask pixels and masked copies (texts and scratch space aside).
     std::size_t pictureBytes() const { return pictureBytes_; }
-    // Frees what nothing on the stage names and was not drawn in the last frames, down to the cache's size.
+    // Frees what nothing on the stage names and was not drawn in the last frames, least recently drawn first,
+    // until such pictures hold at most keepBytes.
     void trim(std::size_t keepBytes);
     // Pictures not named on the stage are kept up to this many bytes.
     static constexpr std::size_t kCacheBytes = std::size_t{16} << 20;
