@@ -683,6 +683,8 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
         SDL_RenderGetClipRect(r_, &clip);
         if (!SDL_IntersectRect(&area, &clip, &area)) return;
     }
+    for (const Point& q : p)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     float big = 1e6f;
     int bx0 = static_cast<int>(std::floor(std::clamp(xMin, -big, big))), by0 = static_cast<int>(std::floor(std::clamp(yMin, -big, big)));
     int bx1 = static_cast<int>(std::ceil(std::clamp(xMax, -big, big))), by1 = static_cast<int>(std::ceil(std::clamp(yMax, -big, big)));
@@ -692,6 +694,9 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
     if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return;
     // Device pixel centre -> texel, in 16.16 fixed point.
     Affine k = Affine{s.w / w, 0, 0, s.h / h, static_cast<float>(s.x), static_cast<float>(s.y)} * inv;
+    // A picture squeezed to (almost) nothing along one side walks its texels in steps too long to count.
+    for (float v : {k.a, k.b, k.c, k.d, k.tx, k.ty})
+        if (!std::isfinite(v) || std::fabs(v) > 1e7f) return;
     constexpr double one = 65536.0;
     const long long uLo = static_cast<long long>(s.x) << 16, uHi = static_cast<long long>(s.x + s.w) << 16;
     const long long vLo = static_cast<long long>(s.y) << 16, vHi = static_cast<long long>(s.y + s.h) << 16;
