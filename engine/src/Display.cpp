@@ -350,12 +350,14 @@ void Rect::drawSelf(Renderer& r, const Affine& m, float a) {
 
 // ---------------------------------------------------------------- Text
 
-Text::Text(TextOptions o) : opt_(std::move(o)) {}
+// Rendered when made or changed, as pictures are decoded when made, rather than in the next frame.
+Text::Text(TextOptions o) : opt_(std::move(o)) { prepareText(opt_); }
 
 void Text::setText(std::string t) {
     if (t == opt_.text) return;
     opt_.text = std::move(t);
     measured_ = false;
+    prepareText(opt_);
 }
 
 void Text::setColor(Color c) { opt_.color = c; }
