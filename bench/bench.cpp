@@ -18,6 +18,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/Engine.h"
 #include "shell/arranque.h"
 
@@ -47,14 +50,23 @@ struct Target {
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     std::string name;
+    // SDL's software renderer on a window (the dummy video driver's does, headless), or on a surface of a window's
+    // format when no window can be made.
     explicit Target(int w, int h) : name("software") {
-        surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kWindowFormat);
-        renderer = SDL_CreateSoftwareRenderer(surface);
+        if ((SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
+            window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        if (!renderer) {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kWindowFormat);
+            renderer = SDL_CreateSoftwareRenderer(surface);
+        }
     }
     Target(const Target&) = delete;
     Target& operator=(const Target&) = delete;
     Target(SDL_Window* win, SDL_Renderer* r) : window(win), renderer(r), name("opengl") {}
     ~Target() {
+        // A window, and the renderer on it, end with the video subsystem.
+        if (window && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
         if (renderer) SDL_DestroyRenderer(renderer);
         if (surface) SDL_FreeSurface(surface);
         if (window) SDL_DestroyWindow(window);
@@ -288,12 +300,14 @@ int main() {
     o.dataDir = (root / "datos").string();
     fs::create_directories(o.dataDir);
 
-    // 1. Without art, every screen once: the pictures each one shows, at their sizes.
-    std::map<std::string, PictureSize> pictures;
-    {
+    // 1. Without art, every screen once: the pictures each one shows, at their sizes. In a process of its own, as
+    // the engine remembers for the process which pictures are missing.
+    const fs::path art = root / "art";
+    if (pid_t child = fork(); child == 0) {
+        std::map<std::string, PictureSize> pictures;
         settings.assetRoot = (root / "nothing").string();
         eng::App app(settings);
-        if (!app.start(o, selva::arrancar)) return 1;
+        if (!app.start(o, selva::arrancar)) _exit(1);
         for (const auto& id : ids) {
             goTo(id);
             eng::scenes().finishTransition();
@@ -304,19 +318,26 @@ int main() {
             if (line.rfind(tag, 0) == 0 && !pictures.count(line.substr(tag.size())))
                 pictures[line.substr(tag.size())] = {64, 64};  // particles: no object gives their size
         }
+        pictures["bench/fondo.png"] = {568, 384};
+        pictures["bench/pieza.png"] = {64, 48};
+        pictures["bench/spark.png"] = {32, 32};
+        unsigned seed = 0;
+        for (const auto& [file, size] : pictures) {
+            if (file.empty() || size.w <= 0 || size.h <= 0) continue;
+            writePicture(art / file, size.w, size.h, ++seed);
+            writePicture(art / hiRes(file), size.w * 2, size.h * 2, seed);
+        }
+        std::printf("generated art: %zu picture files, each with its \"@2\" form, in %s\n", pictures.size(), art.c_str());
+        std::fflush(stdout);
         app.shutdown();
+        _exit(0);
+    } else {
+        int status = 0;
+        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            std::printf("generating the art failed\n");
+            return 1;
+        }
     }
-    pictures["bench/fondo.png"] = {568, 384};
-    pictures["bench/pieza.png"] = {64, 48};
-    pictures["bench/spark.png"] = {32, 32};
-    const fs::path art = root / "art";
-    unsigned seed = 0;
-    for (const auto& [file, size] : pictures) {
-        if (file.empty() || size.w <= 0 || size.h <= 0) continue;
-        writePicture(art / file, size.w, size.h, ++seed);
-        writePicture(art / hiRes(file), size.w * 2, size.h * 2, seed);
-    }
-    std::printf("generated art: %zu picture files, each with its \"@2\" form, in %s\n", pictures.size(), art.c_str());
 
     // 2. With the art: start to the first frame, then every screen on the software renderer.
     settings.assetRoot = art.string();
@@ -326,7 +347,9 @@ int main() {
         auto t0 = Clock::now();
         if (!app.start(o, selva::arrancar)) return 1;
         frame(app, soft);
-        std::printf("time from start to the first frame: %.1f ms (software renderer, scale %d)\n", msSince(t0), kScale);
+        std::printf("time from start to the first frame: %.1f ms (software renderer, scale %d, on %s of format %s)\n",
+                    msSince(t0), kScale, soft.window ? "a window" : "a surface",
+                    SDL_GetPixelFormatName(soft.window ? SDL_GetWindowPixelFormat(soft.window) : kWindowFormat));
     }
     std::vector<ScreenCost> costs = tour(app, soft, ids, 15);
     double worstFrame = 0, worstFirst = 0, worstBuild = 0;
@@ -344,14 +367,14 @@ int main() {
     std::printf("peak picture memory over the tour: %.1f MiB (now %.1f MiB; process resident %.1f MiB)\n",
                 mib(eng::peakPictureBytes()), mib(eng::pictureBytes()), residentMiB());
 
-    // 3. An hour on each of the three heaviest screens, a frame drawn every second of it.
+    // 3. An hour on each of the three heaviest screens, a frame drawn every ten seconds of it.
     {
         std::sort(costs.begin(), costs.end(), [](const ScreenCost& a, const ScreenCost& b) { return a.frameMs > b.frameMs; });
         auto t0 = Clock::now();
         for (std::size_t i = 0; i < std::min<std::size_t>(3, costs.size()); ++i) {
             goTo(costs[i].id);
-            for (int s = 0; s < 3600; ++s) {
-                app.advance(1000 - app.frameMs());
+            for (int s = 0; s < 360; ++s) {
+                app.advance(10000 - app.frameMs());
                 frame(app, soft);
             }
             std::printf("after an hour on %s: pictures %.1f MiB, process resident %.1f MiB\n", costs[i].id.c_str(),
@@ -360,8 +383,10 @@ int main() {
         std::printf("  (three hours of game time took %.1f s)\n", msSince(t0) / 1000);
     }
 
-    // 4. OpenGL, when a window can have it.
-    if (auto gl = openGlTarget()) {
+    // 4. OpenGL, when a window can have it. (The app keeps a renderer for the last target it drew into: every
+    // target here lasts until the app is shut down.)
+    std::unique_ptr<Target> gl = openGlTarget();
+    if (gl) {
         std::vector<ScreenCost> glCosts = tour(app, *gl, ids, 15);
         std::printf("OpenGL renderer, scale %d:\n", kScale);
         printCostliest("costliest frames", glCosts, &ScreenCost::frameMs);
@@ -375,7 +400,8 @@ int main() {
         goTo("BENCH_BUSY");
         app.advance(3000);  // particles reach their steady number
         std::size_t live = eng::particles().liveParticles();
-        Target engineSide(480 * kScale, 320 * kScale), bareSide(480 * kScale, 320 * kScale);
+        Target& engineSide = soft;
+        Target bareSide(480 * kScale, 320 * kScale);
         Bare bare(bareSide.renderer, art.string());
         frame(app, engineSide);
         bare.draw(0, live);
@@ -393,7 +419,6 @@ int main() {
         std::printf("  bare SDL (draw only):     %.2f ms a frame\n", bareMs / frames);
         std::printf("  ratio engine / bare SDL:  %.2f\n", engineMs / bareMs);
     }
-
     app.shutdown();
     fs::remove_all(root);
     return 0;

@@ -9,15 +9,12 @@
 #include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "shell/EstadoJuego.h"
+#include "shell/arte.h"
 #include "shell/config.h"
 #include "shell/hud.h"
 #include "shell/inventario.h"
 #include "shell/partida.h"
 #include "shell/sonidos.h"
-
-#ifndef SELVA_DATA_ROOT
-#define SELVA_DATA_ROOT "."
-#endif
 
 namespace selva {
 
@@ -31,7 +28,7 @@ eng::AppSettings ajustesApp() {
     a.fps = kFotogramasPorSegundo;
     a.hiResScale = kEscalaSufijo2;
     a.hiResSuffix = "@2";
-    a.assetRoot = SELVA_DATA_ROOT;
+    a.assetRoot = carpetaDeArte();
     a.reservedChannels = {kCanalMusica};
     a.reservedChannels.insert(a.reservedChannels.end(), kCanalesAmbiente.begin(), kCanalesAmbiente.end());
     a.fontSubstitutes = {

@@ -24,7 +24,10 @@ std::string mostrar(const std::string& v) { return v.empty() ? "-" : v; }
 std::string lista(const std::vector<int>& l) {
     if (l.empty()) return "(empty)";
     std::string s;
-    for (int n : l) s += (s.empty() ? "" : " ") + std::to_string(n);
+    for (int n : l) {
+        if (!s.empty()) s += ' ';
+        s += std::to_string(n);
+    }
     return s;
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the game need, when any is missing (through sudo when not
-# run as root).
+# run as root). Further package names given as arguments are installed too (tools/test.sh --all adds clang).
 set -euo pipefail
 
 packages=(
@@ -9,6 +9,7 @@ packages=(
   fontconfig libfontconfig-dev libgtest-dev
   fonts-dejavu-core fonts-averia-serif-gwf fonts-dancingscript fonts-adf-gillius
 )
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -57,6 +57,12 @@ efectos::Hoja hoja(int n) {
 
 }  // namespace
 
+Bloque::Bloque(const Bloque&) = default;
+Bloque::Bloque(Bloque&&) noexcept = default;
+Bloque& Bloque::operator=(const Bloque&) = default;
+Bloque& Bloque::operator=(Bloque&&) noexcept = default;
+Bloque::~Bloque() = default;
+
 Escena::Nodo& Escena::crearImagen(const Imagen& im) {
     auto img = s_.image(grupo(), im.archivo, im.w, im.h);
     img->setReferencePoint(im.ref);

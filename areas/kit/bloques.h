@@ -269,7 +269,15 @@ struct Codigo {
     std::function<void(Escena&)> f;
 };
 
-using Bloque = std::variant<Imagen, Rectangulo, Zona, Banda, Atras, Recoger, Objetivo, Nota, Globo, Motas, Hojas, Polvo,
-                            Agua, Bocanada, Efecto, Ambiente, Mecer, AlEntrar, UnaVez, Corte, Dial, Codigo>;
+// Its copy, move and destruction are compiled once, in the kit, not in every screen that lists blocks.
+struct Bloque : std::variant<Imagen, Rectangulo, Zona, Banda, Atras, Recoger, Objetivo, Nota, Globo, Motas, Hojas, Polvo,
+                             Agua, Bocanada, Efecto, Ambiente, Mecer, AlEntrar, UnaVez, Corte, Dial, Codigo> {
+    using variant::variant;
+    Bloque(const Bloque&);
+    Bloque(Bloque&&) noexcept;
+    Bloque& operator=(const Bloque&);
+    Bloque& operator=(Bloque&&) noexcept;
+    ~Bloque();
+};
 
 }  // namespace selva::kit

@@ -125,7 +125,7 @@ void Escena::alTocar(const std::string& nombre, eng::TouchHandler h) {
     const bool primero = n->manejadores.empty();
     n->manejadores.push_back(std::move(h));
     if (!primero) return;
-    n->toque->onTouch([this, n](eng::TouchEvent& e) {
+    n->toque->onTouch([n](eng::TouchEvent& e) {
         if (!n->vivo) return false;
         if (n->vista && !n->vista->isOnScreen()) return false;
         bool reclama = false;

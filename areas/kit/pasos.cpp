@@ -26,6 +26,19 @@ void notarPista(const std::string& bandera) {
 
 }  // namespace
 
+Pasos::Pasos() = default;
+Pasos::Pasos(const Pasos&) = default;
+Pasos::Pasos(Pasos&&) noexcept = default;
+Pasos& Pasos::operator=(const Pasos&) = default;
+Pasos& Pasos::operator=(Pasos&&) noexcept = default;
+Pasos::~Pasos() = default;
+
+Paso::Paso(const Paso&) = default;
+Paso::Paso(Paso&&) noexcept = default;
+Paso& Paso::operator=(const Paso&) = default;
+Paso& Paso::operator=(Paso&&) noexcept = default;
+Paso::~Paso() = default;
+
 void Escena::ejecutar(const Pasos& pasos) {
     for (const auto& p : pasos) ejecutar(p);
 }

@@ -18,7 +18,17 @@
 namespace selva::kit {
 
 struct Paso;
-using Pasos = std::vector<Paso>;
+// A list of steps. Its making, copying and ending are compiled once, in the kit, where a step is a complete type:
+// steps hold lists of steps themselves (Esperar, Si), before a step is defined.
+struct Pasos : std::vector<Paso> {
+    using vector::vector;
+    Pasos();
+    Pasos(const Pasos&);
+    Pasos(Pasos&&) noexcept;
+    Pasos& operator=(const Pasos&);
+    Pasos& operator=(Pasos&&) noexcept;
+    ~Pasos();
+};
 
 // Plays a sound once on any free channel (loaded with the scene). `maxMs` > 0 cuts it off after that long.
 struct Sonido {
@@ -148,6 +158,12 @@ struct Paso : std::variant<Sonido, Parar, Fundir, Mostrar, Ocultar, Mover, Vaive
                            OcultarBanda, Agregar, Remover, CerrarBarra, AbrirManual, OcultarHud, Esperar, Pista, Ir,
                            AbrirNota, CerrarNota, Lanzar, Si, Hacer> {
     using variant::variant;
+    // Compiled once, in the kit, not in every screen that lists steps.
+    Paso(const Paso&);
+    Paso(Paso&&) noexcept;
+    Paso& operator=(const Paso&);
+    Paso& operator=(Paso&&) noexcept;
+    ~Paso();
 };
 
 }  // namespace selva::kit

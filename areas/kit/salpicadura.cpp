@@ -28,9 +28,10 @@ eng::ParticleType espuma(bool estrecha, double desvanecer) {
 
 void salpicadura(eng::Context& ctx, eng::Group& grupo, const Salpicadura& s) {
     // Each variant is a kind of its own: kinds are shared by name across the emitters of a screen.
-    const std::string sufijo = (s.estrecha ? "E" : "") +
-                               (s.desvanecerGotas >= 0 ? "g" + std::to_string(static_cast<int>(s.desvanecerGotas)) : "") +
-                               (s.desvanecerEspuma >= 0 ? "e" + std::to_string(static_cast<int>(s.desvanecerEspuma)) : "");
+    // Appended piece by piece: a literal put before a temporary string makes GCC 12 at -O3 warn falsely of overlap.
+    std::string sufijo = s.estrecha ? "E" : "";
+    if (s.desvanecerGotas >= 0) sufijo.append("g").append(std::to_string(static_cast<int>(s.desvanecerGotas)));
+    if (s.desvanecerEspuma >= 0) sufijo.append("e").append(std::to_string(static_cast<int>(s.desvanecerEspuma)));
     const std::string tipoGotas = "drops" + sufijo, tipoEspuma = "foam" + sufijo;
 
     std::vector<Emision> tabla;

@@ -48,7 +48,7 @@ SceneManager& scenes() {
 
 std::string resolveAsset(const std::string& file) {
     if (!g_app || file.empty() || file[0] == '/') return file;
-    return joinPath(g_app->settings().assetRoot, file);
+    return joinPath(g_app->assetRoot(), file);
 }
 
 std::string hiResName(const std::string& file, const std::string& suffix) {
@@ -107,6 +107,14 @@ float App::offsetY() const { return impl_->offY; }
 
 std::string App::assetPath(const std::string& file) const { return resolveAsset(file); }
 
+std::string App::programFolder() {
+    char* base = SDL_GetBasePath();  // needs no SDL_Init
+    if (!base) return {};
+    std::string folder = base;
+    SDL_free(base);
+    return folder;
+}
+
 std::optional<RunOptions> App::parseArgs(int argc, char** argv, std::string& error) {
     RunOptions o;
     for (int i = 1; i < argc; ++i) {
@@ -124,6 +132,8 @@ std::optional<RunOptions> App::parseArgs(int argc, char** argv, std::string& err
         else if (a == "--list-screens") o.listScreens = true;
         else if (a == "--data-dir") {
             if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--assets") {
+            if (!value(o.assets)) return std::nullopt;
         } else if (a == "--lang") {
             if (!value(o.lang)) return std::nullopt;
         } else if (a == "--script") {
@@ -496,7 +506,8 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
     if (!o) {
         std::cerr << error << "\n"
                   << "usage: " << (argc > 0 ? argv[0] : "app")
-                  << " [--headless] [--data-dir DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE] [--list-screens]\n";
+                  << " [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]"
+                     " [--list-screens]\n";
         return 2;
     }
     if (o->listScreens) {

@@ -350,12 +350,14 @@ void Rect::drawSelf(Renderer& r, const Affine& m, float a) {
 
 // ---------------------------------------------------------------- Text
 
-Text::Text(TextOptions o) : opt_(std::move(o)) {}
+// Rendered when made or changed, as pictures are decoded when made, rather than in the next frame.
+Text::Text(TextOptions o) : opt_(std::move(o)) { prepareText(opt_); }
 
 void Text::setText(std::string t) {
     if (t == opt_.text) return;
     opt_.text = std::move(t);
     measured_ = false;
+    prepareText(opt_);
 }
 
 void Text::setColor(Color c) { opt_.color = c; }
@@ -433,8 +435,8 @@ const SpriteSequence* Sprite::current() const {
     return nullptr;
 }
 
-void Sprite::setSequence(const std::string& name) {
-    seq_ = name;
+void Sprite::setSequence(const std::string& sequence) {
+    seq_ = sequence;
     playing_ = false;
     frame_ = 1;
 }
@@ -472,8 +474,8 @@ void Sprite::advance(double now) {
         frame_ = n;
         playing_ = false;
         auto fn = onSequenceEnd;
-        std::string name = seq_;
-        if (fn) fn(name);
+        std::string ended = seq_;
+        if (fn) fn(ended);
         endEvent();
         return;
     }

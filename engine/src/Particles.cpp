@@ -36,7 +36,7 @@ struct Emitter::Particle {
     float emitterScale = 1;
 };
 
-Emitter::Emitter(std::string name, EmitterOptions o) : options(o), name_(std::move(name)) {
+Emitter::Emitter(std::string id, EmitterOptions o) : options(o), name_(std::move(id)) {
     x = o.x;
     y = o.y;
     this->name = name_;

@@ -155,11 +155,23 @@ void preparePicture(const std::string& file) {
     for (Renderer* r : liveRenderers()) r->picture(file);
 }
 
+void prepareText(const TextOptions& o) {
+    float w = 0, h = 0;
+    if (!o.text.empty())
+        for (Renderer* r : liveRenderers()) r->text(o, w, h);
+}
+
 Renderer::Renderer(SDL_Renderer* r, float scale) : r_(r), scale_(scale) {
     SDL_RendererInfo info{};
     if (r && SDL_GetRendererInfo(r, &info) == 0) {
         software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0 || (info.name && std::strcmp(info.name, "software") == 0);
         formats_.assign(info.texture_formats, info.texture_formats + info.num_texture_formats);
+    }
+    if (SDL_Window* w = software_ ? SDL_RenderGetWindow(r) : nullptr) {
+        Uint32 f = SDL_GetWindowPixelFormat(w);
+        bool bgr = f == SDL_PIXELFORMAT_ABGR8888 || f == SDL_PIXELFORMAT_BGR888;
+        withAlpha_ = bgr ? SDL_PIXELFORMAT_ABGR8888 : SDL_PIXELFORMAT_ARGB8888;
+        opaque_ = bgr ? SDL_PIXELFORMAT_BGR888 : SDL_PIXELFORMAT_RGB888;
     }
     liveRenderers().push_back(this);
 }
@@ -187,11 +199,16 @@ Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
     if (!software_) {
         t.tex = SDL_CreateTextureFromSurface(r_, s);
     } else {
-        // Streaming, in a format the renderer keeps as it is, so that a turned copy can read the pixels back.
+        // Streaming, in a 32-bit format the renderer keeps as it is, so that a turned copy can read the pixels
+        // back. On a window, in the window's channel order, and without alpha when the picture has none: SDL then
+        // copies it instead of blending.
         Uint32 f = s->format->format;
-        bool direct = SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
-                      std::find(formats_.begin(), formats_.end(), f) != formats_.end();
-        SDL_Surface* c = direct ? s : SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+        bool alpha = SDL_ISPIXELFORMAT_ALPHA(f) || SDL_HasColorKey(s) || SDL_ISPIXELFORMAT_INDEXED(f);
+        Uint32 want = withAlpha_ ? (alpha ? withAlpha_ : opaque_) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+        bool direct = withAlpha_ ? f == want
+                                 : SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
+                                       std::find(formats_.begin(), formats_.end(), f) != formats_.end();
+        SDL_Surface* c = direct ? s : SDL_ConvertSurfaceFormat(s, want, 0);
         if (!c) return t;
         t.tex = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STREAMING, c->w, c->h);
         if (t.tex) {
@@ -278,10 +295,11 @@ void Renderer::trim(std::size_t keepBytes) {
                            }});
     }
     std::sort(victims.begin(), victims.end(), [](const Victim& a, const Victim& b) { return a.used < b.used; });
-    if (spare <= kCacheBytes) return;
+    if (spare <= keepBytes) return;
     flush();
+    batchTex_ = nullptr;
     for (auto& v : victims) {
-        if (spare <= kCacheBytes) break;
+        if (spare <= keepBytes) break;
         v.drop();
         spare -= v.bytes;
         pictureBytes_ -= v.bytes;
@@ -375,6 +393,7 @@ const Renderer::Tex* Renderer::text(const TextOptions& o, float& wUnits, float& 
             for (auto& [k, t] : texts_)
                 if (t.tex) SDL_DestroyTexture(t.tex);
             texts_.clear();
+            batchTex_ = nullptr;
         }
         SDL_Surface* s = renderTextSurface(o, scale_);
         Tex t = makeTexture(s);
@@ -425,6 +444,14 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
                   static_cast<Uint8>(std::clamp(alpha, 0.f, 1.f) * 255)};
     // An upright rectangle is a plain copy, which renderers draw fastest; anything turned goes as two triangles.
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
+        // On a window, SDL's software blitters are fast for a plain copy and slow once the picture is faded (every
+        // picture of both screens in a cross-fade): a faded copy of one texel to a pixel is blended here.
+        int sw = src ? src->w : t->w, sh = src ? src->h : t->h;
+        bool oneToOne = std::fabs(w * m.a - static_cast<float>(sw)) < 0.01f && std::fabs(h * m.d - static_cast<float>(sh)) < 0.01f;
+        if (software_ && withAlpha_ && oneToOne && b == Blend::normal && (col.r & col.g & col.b) == 255 && col.a != 255) {
+            drawTurned(t, src, m, w, h, col);
+            return;
+        }
         flush();
         Point p0 = m.apply({0, 0});
         SDL_FRect dst{p0.x, p0.y, w * m.a, h * m.d};
@@ -449,6 +476,160 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
     float uv[4][2] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
     for (int i = 0; i < 4; ++i) verts_.push_back(SDL_Vertex{{p[i].x, p[i].y}, col, {uv[i][0], uv[i][1]}});
     for (int i : {0, 1, 2, 0, 2, 3}) idx_.push_back(base + i);
+}
+
+namespace {
+
+inline unsigned div255(unsigned x) { return (x * 32897u) >> 23; }  // x / 255, exact for x < 65536
+
+struct Layout {
+    int r, g, b, a;  // shifts
+    bool srcAlpha, dstAlpha;
+    Uint32 keep;     // destination bits that no channel owns (the X of XRGB)
+};
+
+// One row of a turned picture blended straight into the screen, with the formulas of SDL's own blitters
+// (modulation, then BLEND, ADD, MOD or MUL).
+template <SDL_BlendMode Mode>
+void blendRow(Uint32* out, int n, const Uint8* src, int pitch, long long u, long long v, const Renderer::Span& sp,
+              const Layout& l, SDL_Color col) {
+    const bool tint = (col.r & col.g & col.b) != 255;
+    for (int x = 0; x < n; ++x, u += sp.du, v += sp.dv) {
+        if (u < sp.uLo || u >= sp.uHi || v < sp.vLo || v >= sp.vHi) continue;
+        Uint32 p = reinterpret_cast<const Uint32*>(src + static_cast<std::ptrdiff_t>(v >> 16) * pitch)[u >> 16];
+        unsigned sa = l.srcAlpha ? (p >> l.a) & 0xff : 255;
+        if constexpr (Mode == SDL_BLENDMODE_BLEND || Mode == SDL_BLENDMODE_ADD)
+            if (sa == 0 || col.a == 0) continue;
+        unsigned sr = (p >> l.r) & 0xff, sg = (p >> l.g) & 0xff, sb = (p >> l.b) & 0xff;
+        if (tint) {
+            sr = div255(sr * col.r);
+            sg = div255(sg * col.g);
+            sb = div255(sb * col.b);
+        }
+        if (col.a != 255) sa = div255(sa * col.a);
+        if constexpr (Mode == SDL_BLENDMODE_BLEND || Mode == SDL_BLENDMODE_ADD) {
+            if (sa < 255) {
+                sr = div255(sr * sa);
+                sg = div255(sg * sa);
+                sb = div255(sb * sa);
+            }
+        }
+        Uint32 d = out[x];
+        unsigned dr = (d >> l.r) & 0xff, dg = (d >> l.g) & 0xff, db = (d >> l.b) & 0xff;
+        unsigned da = l.dstAlpha ? (d >> l.a) & 0xff : 255;
+        if constexpr (Mode == SDL_BLENDMODE_BLEND) {
+            dr = sr + div255((255 - sa) * dr);
+            dg = sg + div255((255 - sa) * dg);
+            db = sb + div255((255 - sa) * db);
+            da = sa + div255((255 - sa) * da);
+        } else if constexpr (Mode == SDL_BLENDMODE_ADD) {
+            dr = std::min(255u, sr + dr);
+            dg = std::min(255u, sg + dg);
+            db = std::min(255u, sb + db);
+        } else if constexpr (Mode == SDL_BLENDMODE_MOD) {
+            dr = div255(sr * dr);
+            dg = div255(sg * dg);
+            db = div255(sb * db);
+        } else {
+            dr = std::min(255u, div255(sr * dr + dr * (255 - sa)));
+            dg = std::min(255u, div255(sg * dg + dg * (255 - sa)));
+            db = std::min(255u, div255(sb * db + db * (255 - sa)));
+            da = std::min(255u, div255(sa * da + da * (255 - sa)));
+        }
+        out[x] = (d & l.keep) | (dr << l.r) | (dg << l.g) | (db << l.b) | (l.dstAlpha ? da << l.a : 0u);
+    }
+}
+
+// Lanes of 16 bits, two pixels of four channels at a time; the compiler turns them into the vector unit's
+// instructions on any target.
+using U16x8 = std::uint16_t __attribute__((vector_size(16)));
+using U8x8 = std::uint8_t __attribute__((vector_size(8)));
+
+inline U16x8 div255(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }  // x / 255, to within one step
+
+// A row copied one texel to one pixel, blended with an opacity of `alpha` (0..255) on top of each pixel's own:
+// how a cross-fade draws every picture of both screens. Alpha is the top byte in both window layouts.
+void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool srcAlpha) {
+    const U16x8 ma = {static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
+                      static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
+                      static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
+                      static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha)};
+    const U16x8 full = ma - ma + 255;
+    int x = 0;
+    for (; x + 2 <= n; x += 2) {
+        U8x8 s8, d8;
+        std::memcpy(&s8, src + x, 8);
+        std::memcpy(&d8, out + x, 8);
+        U16x8 sv = __builtin_convertvector(s8, U16x8), dv = __builtin_convertvector(d8, U16x8);
+        U16x8 a = srcAlpha ? div255(__builtin_shuffle(sv, U16x8{3, 3, 3, 3, 7, 7, 7, 7}) * ma) : ma;
+        U16x8 o = div255(sv * a + dv * (full - a));
+        U8x8 o8 = __builtin_convertvector(o, U8x8);
+        std::memcpy(out + x, &o8, 8);
+    }
+    for (; x < n; ++x) {
+        Uint32 p = src[x], d = out[x];
+        unsigned a = srcAlpha ? div255((p >> 24) * alpha) : alpha;
+        Uint32 o = 0;
+        for (int c = 0; c < 32; c += 8)
+            o |= div255(((p >> c) & 0xff) * a + ((d >> c) & 0xff) * (255 - a)) << c;
+        out[x] = o;
+    }
+}
+
+}  // namespace
+
+bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, const SDL_Rect& box, const Affine& k,
+                             const Span& span, SDL_BlendMode mode, SDL_Color col) {
+    SDL_PixelFormat* sf = SDL_AllocFormat(format);
+    if (!sf) return false;
+    const SDL_PixelFormat* df = target->format;
+    bool same = sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
+                (!sf->Amask || !df->Amask || sf->Amask == df->Amask);
+    Layout l{sf->Rshift, sf->Gshift, sf->Bshift, sf->Amask ? sf->Ashift : df->Ashift, sf->Amask != 0, df->Amask != 0,
+             ~(df->Rmask | df->Gmask | df->Bmask | df->Amask)};
+    SDL_FreeFormat(sf);
+    if (!same) return false;
+    using Row = void (*)(Uint32*, int, const Uint8*, int, long long, long long, const Span&, const Layout&, SDL_Color);
+    Row row = mode == SDL_BLENDMODE_BLEND ? &blendRow<SDL_BLENDMODE_BLEND>
+              : mode == SDL_BLENDMODE_ADD ? &blendRow<SDL_BLENDMODE_ADD>
+              : mode == SDL_BLENDMODE_MOD ? &blendRow<SDL_BLENDMODE_MOD>
+              : mode == SDL_BLENDMODE_MUL ? &blendRow<SDL_BLENDMODE_MUL>
+                                          : nullptr;
+    if (!row) return false;
+    void* sp = nullptr;
+    int spitch = 0;
+    // What SDL has queued lands first; then the pixels are ours until the next call.
+    SDL_RenderFlush(r_);
+    if (SDL_LockTexture(t->tex, nullptr, &sp, &spitch) != 0) return false;
+    if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) {
+        SDL_UnlockTexture(t->tex);
+        return false;
+    }
+    constexpr double one = 65536.0;
+    // Upright, one texel to a pixel, only faded: whole runs of a row at once.
+    const bool upright = span.du == 65536 && span.dv == 0 && k.c == 0 && std::fabs(k.d - 1) < 1e-6f &&
+                         mode == SDL_BLENDMODE_BLEND && (col.r & col.g & col.b) == 255 && l.a == 24;
+    for (int y = 0; y < box.h; ++y) {
+        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                              static_cast<std::ptrdiff_t>(box.y + y) * target->pitch) + box.x;
+        double cx = box.x + 0.5, cy = box.y + y + 0.5;
+        long long u = std::llround((k.a * cx + k.c * cy + k.tx) * one);
+        long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
+        if (upright) {
+            if (v < span.vLo || v >= span.vHi) continue;
+            long long x0 = u >= span.uLo ? 0 : (span.uLo - u + 65535) / 65536;
+            long long x1 = std::min<long long>(box.w, u >= span.uHi ? 0 : (span.uHi - u + 65535) / 65536);
+            if (x1 <= x0) continue;
+            const auto* srcRow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sp) +
+                                                                 static_cast<std::ptrdiff_t>(v >> 16) * spitch);
+            blendRowUpright(out + x0, srcRow + ((u + x0 * 65536) >> 16), static_cast<int>(x1 - x0), col.a, l.srcAlpha);
+            continue;
+        }
+        row(out, box.w, static_cast<const Uint8*>(sp), spitch, u, v, span, l, col);
+    }
+    if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
+    SDL_UnlockTexture(t->tex);
+    return true;
 }
 
 Renderer::Tex* Renderer::scratch(Uint32 format) {
@@ -479,8 +660,14 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
     if (s.w <= 0 || s.h <= 0) return;
     Uint32 format = 0;
     if (SDL_QueryTexture(t->tex, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32) return;
-    Tex* sc = scratch(format);
-    if (!sc) return;
+    // A picture without alpha is copied into a scratch of the same channel order with alpha, opaque, so that
+    // the pixels around the quad can be transparent.
+    Uint32 scratchFormat = format == SDL_PIXELFORMAT_RGB888   ? Uint32{SDL_PIXELFORMAT_ARGB8888}
+                           : format == SDL_PIXELFORMAT_BGR888 ? Uint32{SDL_PIXELFORMAT_ABGR8888}
+                                                              : format;
+    if (!SDL_ISPIXELFORMAT_ALPHA(scratchFormat)) return;
+    int ow = 0, oh = 0;
+    if (SDL_GetRendererOutputSize(r_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) return;
     // The device pixels the quad covers, inside the output and the clip.
     Point p[4] = {m.apply({0, 0}), m.apply({w, 0}), m.apply({w, h}), m.apply({0, h})};
     float xMin = p[0].x, xMax = p[0].x, yMin = p[0].y, yMax = p[0].y;
@@ -490,12 +677,14 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
         yMin = std::min(yMin, q.y);
         yMax = std::max(yMax, q.y);
     }
-    SDL_Rect area{0, 0, sc->w, sc->h};
+    SDL_Rect area{0, 0, ow, oh};
     if (SDL_RenderIsClipEnabled(r_)) {
         SDL_Rect clip{};
         SDL_RenderGetClipRect(r_, &clip);
         if (!SDL_IntersectRect(&area, &clip, &area)) return;
     }
+    for (const Point& q : p)
+        if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     float big = 1e6f;
     int bx0 = static_cast<int>(std::floor(std::clamp(xMin, -big, big))), by0 = static_cast<int>(std::floor(std::clamp(yMin, -big, big)));
     int bx1 = static_cast<int>(std::ceil(std::clamp(xMax, -big, big))), by1 = static_cast<int>(std::ceil(std::clamp(yMax, -big, big)));
@@ -505,6 +694,9 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
     if (inv.a == 0 && inv.b == 0 && inv.c == 0 && inv.d == 0) return;
     // Device pixel centre -> texel, in 16.16 fixed point.
     Affine k = Affine{s.w / w, 0, 0, s.h / h, static_cast<float>(s.x), static_cast<float>(s.y)} * inv;
+    // A picture squeezed to (almost) nothing along one side walks its texels in steps too long to count.
+    for (float v : {k.a, k.b, k.c, k.d, k.tx, k.ty})
+        if (!std::isfinite(v) || std::fabs(v) > 1e7f) return;
     constexpr double one = 65536.0;
     const long long uLo = static_cast<long long>(s.x) << 16, uHi = static_cast<long long>(s.x + s.w) << 16;
     const long long vLo = static_cast<long long>(s.y) << 16, vHi = static_cast<long long>(s.y + s.h) << 16;
@@ -512,11 +704,19 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
 
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(t->tex, &mode);
+    Span span{du, dv, uLo, uHi, vLo, vHi};
+    if (SDL_Surface* target = withAlpha_ ? SDL_GetWindowSurface(SDL_RenderGetWindow(r_)) : nullptr;
+        target && target->format->BytesPerPixel == 4 && target->w >= ow && target->h >= oh) {
+        if (compositeInto(target, t, format, box, k, span, mode, col)) return;
+    }
+    Tex* sc = scratch(scratchFormat);
+    if (!sc) return;
     // Pixels outside the quad must leave the screen as it is: transparent, or white where the mode multiplies.
     // A multiplying mode ignores alpha, so its colour is applied here, where those pixels are known.
     bool mod = mode == SDL_BLENDMODE_MOD;
-    SDL_PixelFormat* pf = SDL_AllocFormat(format);
+    SDL_PixelFormat* pf = SDL_AllocFormat(scratchFormat);
     if (!pf) return;
+    const Uint32 opaque = scratchFormat != format ? pf->Amask : 0;
     Uint32 neutral = mod ? SDL_MapRGBA(pf, 255, 255, 255, 255) : 0;
     bool tintHere = mod && (col.r & col.g & col.b) != 255;
 
@@ -543,7 +743,7 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
                 out[x] = neutral;
                 continue;
             }
-            Uint32 px = reinterpret_cast<const Uint32*>(srcBase + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16];
+            Uint32 px = reinterpret_cast<const Uint32*>(srcBase + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16] | opaque;
             if (tintHere) {
                 Uint8 r, g, b, a;
                 SDL_GetRGBA(px, pf, &r, &g, &b, &a);

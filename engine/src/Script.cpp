@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -127,6 +128,32 @@ void eachObject(const DisplayObjectPtr& o, F&& f) {
         for (auto& c : g->children()) eachObject(c, f);
 }
 
+// The part of an object's bounds that can be seen: within the content area and within every clipping group above it.
+Bounds visibleBounds(const DisplayObject& o) {
+    Bounds b = o.contentBounds();
+    auto cut = [&b](const Bounds& c) {
+        b.xMin = std::max(b.xMin, c.xMin);
+        b.yMin = std::max(b.yMin, c.yMin);
+        b.xMax = std::min(b.xMax, c.xMax);
+        b.yMax = std::min(b.yMax, c.yMax);
+    };
+    cut({0, 0, app().settings().contentWidth, app().settings().contentHeight});
+    for (const Group* g = o.parent(); g; g = g->parent()) {
+        if (!g->clipping) continue;
+        Point corners[] = {g->localToContent({g->clip.xMin, g->clip.yMin}), g->localToContent({g->clip.xMax, g->clip.yMin}),
+                           g->localToContent({g->clip.xMin, g->clip.yMax}), g->localToContent({g->clip.xMax, g->clip.yMax})};
+        Bounds c{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
+        for (const Point& p : corners) {
+            c.xMin = std::min(c.xMin, p.x);
+            c.yMin = std::min(c.yMin, p.y);
+            c.xMax = std::max(c.xMax, p.x);
+            c.yMax = std::max(c.yMax, p.y);
+        }
+        cut(c);
+    }
+    return b;
+}
+
 std::string joinWords(const std::vector<std::string>& w, std::size_t max = 8) {
     std::string s;
     for (std::size_t i = 0; i < w.size() && i < max; ++i) s += (i ? ", " : "") + w[i];
@@ -149,6 +176,21 @@ void ScriptRunner::builtins() {
     add("tap", [](ScriptCall& c) {
         float x = static_cast<float>(c.number(0)), y = static_cast<float>(c.number(1));
         c.tap(x, y);
+    });
+    add("tap-on", [](ScriptCall& c) {
+        if (c.args.size() != 1) return c.invalid("tap-on takes one name");
+        // The topmost object of that name that is shown, or a hotspot (invisible, but taking touches).
+        DisplayObjectPtr found;
+        bool hidden = false;
+        eachObject(engine().stage, [&](const DisplayObjectPtr& o) {
+            if (o->name != c.args[0]) return;
+            if (o->isOnScreen() || o->takesTouches()) found = o;
+            else hidden = true;
+        });
+        if (!found) return c.fail(hidden ? "present but not shown" : "no object named " + c.args[0]);
+        Bounds b = visibleBounds(*found);
+        if (b.xMin > b.xMax || b.yMin > b.yMax) return c.fail("outside the screen");
+        c.tap((b.xMin + b.xMax) / 2, (b.yMin + b.yMax) / 2);
     });
     add("down", [](ScriptCall& c) { c.down(static_cast<float>(c.number(0)), static_cast<float>(c.number(1))); });
     add("move", [](ScriptCall& c) { c.move(static_cast<float>(c.number(0)), static_cast<float>(c.number(1))); });

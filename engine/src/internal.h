@@ -119,7 +119,8 @@ public:
 
     // Bytes held in pictures, placeholders, mask pixels and masked copies (texts and scratch space aside).
     std::size_t pictureBytes() const { return pictureBytes_; }
-    // Frees what nothing on the stage names and was not drawn in the last frames, down to the cache's size.
+    // Frees what nothing on the stage names and was not drawn in the last frames, least recently drawn first,
+    // until such pictures hold at most keepBytes.
     void trim(std::size_t keepBytes);
     // Pictures not named on the stage are kept up to this many bytes.
     static constexpr std::size_t kCacheBytes = std::size_t{16} << 20;
@@ -136,12 +137,25 @@ private:
     Tex makeTexture(SDL_Surface* s);
     Entry& keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t);
     void drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col);
+
+public:
+    // A turned picture's walk through its texels: steps per device pixel and the texel rectangle, in 16.16.
+    struct Span {
+        long long du, dv, uLo, uHi, vLo, vHi;
+    };
+
+private:
+    bool compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, const SDL_Rect& box, const Affine& k,
+                       const Span& span, SDL_BlendMode mode, SDL_Color col);
     Tex* scratch(Uint32 format);
 
     SDL_Renderer* r_;
     float scale_;
     bool software_ = false;
     std::vector<Uint32> formats_;  // texture formats the renderer takes as they are
+    // On a window, textures in the window's own channel order (with and without alpha), which SDL's blitters copy
+    // and blend fastest; 0 without a window.
+    Uint32 withAlpha_ = 0, opaque_ = 0;
     std::map<std::string, Entry> pictures_;
     std::map<std::string, Entry> placeholders_;
     std::map<std::string, Tex> texts_;
@@ -173,6 +187,8 @@ private:
 void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
 // Decodes a picture for every live renderer now, so that a screen's first frame finds it ready.
 void preparePicture(const std::string& file);
+// Renders a text for every live renderer now, for the same reason.
+void prepareText(const TextOptions& o);
 
 // Fonts by family name through fontconfig, with substitutes and a fallback.
 struct _TTF_Font* openFont(const std::string& family, int pixelSize);

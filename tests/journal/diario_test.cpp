@@ -81,7 +81,7 @@ TEST(CeldasDelMapa, CadaBanderaEsUnVisitadoGuardadoYCadaEscenaConBanderaTieneSuC
             EXPECT_GT(c.numero, anterior) << "area " << area << ": cells in increasing order";
             EXPECT_LE(c.numero, 42);
             anterior = c.numero;
-            EXPECT_EQ(c.escena.substr(0, 2), "E" + std::to_string(area)) << c.escena;
+            EXPECT_EQ(c.escena.substr(0, 2), std::string("E").append(std::to_string(area))) << c.escena;
             EXPECT_TRUE(guardados.count(banderaVisitado(c))) << banderaVisitado(c) << " is not a saved flag";
             EXPECT_TRUE(leidos.insert(banderaVisitado(c)).second) << banderaVisitado(c) << " read twice";
         }

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
-#include <regex>
 #include <set>
 #include <string>
 #include <vector>
@@ -19,7 +19,7 @@ namespace tr = selva::traducciones;
 
 std::string conNumero(const std::string& raiz, int n, int cifras = 0) {
     std::string num = std::to_string(n);
-    while (static_cast<int>(num.size()) < cifras) num.insert(0, "0");
+    if (static_cast<int>(num.size()) < cifras) num = std::string(cifras - num.size(), '0') + num;
     return raiz + num;
 }
 
@@ -171,14 +171,27 @@ TEST(Traducciones, LineBreakOfTheLetterIsARealOne) {
 // The moon temple's eight stones are numbered 1 to 8 and each takes one press: any text that spells
 // out an order of them must give the one the temple accepts.
 TEST(Traducciones, MoonStoneOrderIsTheOneTheTempleTakes) {
-    const std::regex ocho("[1-8]{8}");
+    // Every run of eight figures from 1 to 8, taken from the left without overlap.
+    auto ordenes = [](const std::string& texto) {
+        std::vector<std::string> v;
+        auto piedra = [](char c) { return c >= '1' && c <= '8'; };
+        for (std::size_t i = 0; i + 8 <= texto.size();) {
+            const auto desde = texto.begin() + static_cast<std::ptrdiff_t>(i);
+            if (std::all_of(desde, desde + 8, piedra)) {
+                v.push_back(texto.substr(i, 8));
+                i += 8;
+            } else {
+                ++i;
+            }
+        }
+        return v;
+    };
+    EXPECT_EQ(ordenes("a 123456789 b 88"), std::vector<std::string>{"12345678"});
     for (const char* idioma : kIdiomas) {
         for (const auto& clave : clavesDelJuego()) {
             const std::string texto = tr::texto(idioma, clave);
             EXPECT_EQ(texto.find("22197393"), std::string::npos) << idioma << " " << clave;
-            for (std::sregex_iterator it(texto.begin(), texto.end(), ocho), fin; it != fin; ++it) {
-                EXPECT_EQ(it->str(), "21873465") << idioma << " " << clave;
-            }
+            for (const std::string& orden : ordenes(texto)) EXPECT_EQ(orden, "21873465") << idioma << " " << clave;
         }
     }
 }

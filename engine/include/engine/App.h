@@ -2,7 +2,8 @@
 // The app: settings, command line, main loop at a fixed frame rate on the virtual clock, the SDL backend (a window)
 // or the headless backend (no window, no audio device, frames as fast as they compute).
 //
-//   PROGRAM [--headless] [--data-dir DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE] [--list-screens]
+//   PROGRAM [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]
+//           [--list-screens]
 //
 // Each frame: system notices and input (touches), then timers, tweens, frame listeners, sprites, scroll views,
 // particles, audio bookkeeping and the scene manager's transition, then drawing (headless: only when a screenshot
@@ -45,6 +46,7 @@ struct AppSettings {
 struct RunOptions {
     bool headless = false;
     std::string dataDir{};       // empty = the per-user data folder
+    std::string assets{};        // the folder of the pictures and sounds; empty = the settings' assetRoot
     std::string lang{};          // empty = the system's
     std::optional<std::uint64_t> seed{};
     std::optional<float> scale{};
@@ -97,6 +99,10 @@ public:
     void pumpWindow();
     // Resolves a game file name against the asset root.
     std::string assetPath(const std::string& file) const;
+    // The folder pictures and sounds are found in: --assets, else the settings' assetRoot.
+    const std::string& assetRoot() const { return options_.assets.empty() ? settings_.assetRoot : options_.assets; }
+    // The folder of the running program (empty when the system cannot tell).
+    static std::string programFolder();
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -89,7 +89,6 @@ private:
     void applyVolume(int c);
     int freeChannel() const;
     ChannelState channel_[kChannels + 1];
-    double fadeFrom_[kChannels + 1] = {};
     double fadeStart_[kChannels + 1] = {};
     double fadeLen_[kChannels + 1] = {};
     double end_[kChannels + 1] = {};  // clock time the playback ends, <0 = never

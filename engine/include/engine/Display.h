@@ -269,7 +269,7 @@ class Sprite : public DisplayObject {
 public:
     Sprite(std::shared_ptr<const SpriteSheet> sheet, std::vector<SpriteSequence> sequences);
     // Selects a sequence and shows its first frame, stopped.
-    void setSequence(const std::string& name);
+    void setSequence(const std::string& sequence);
     const std::string& sequence() const { return seq_; }
     void play();
     void pause();

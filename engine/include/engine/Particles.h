@@ -64,7 +64,7 @@ struct EmitterOptions {
 // the coordinates of the emitter's group.
 class Emitter : public DisplayObject {
 public:
-    Emitter(std::string name, EmitterOptions o);
+    Emitter(std::string id, EmitterOptions o);
     ~Emitter() override;
     const std::string& emitterName() const { return name_; }
     EmitterOptions options;

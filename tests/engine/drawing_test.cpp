@@ -1,0 +1,179 @@
+// Drawing on SDL's software renderer, into a surface (as headless pictures are taken) and into a window (as a
+// phone without a GPU path shows the game): turned and mirrored pictures, and how long pictures stay decoded.
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "fixture.h"
+
+using namespace eng;
+using enginetest::Headless;
+
+namespace {
+
+struct Rgb {
+    int r, g, b;
+};
+
+// A software renderer drawing into a surface of RGBA32 or into a hidden window of the video driver's own format.
+struct Target {
+    SDL_Surface* surface = nullptr;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    Target(bool onWindow, int w, int h) {
+        if (onWindow) {
+            if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return;
+            window = SDL_CreateWindow("test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+            if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+        } else {
+            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
+            renderer = SDL_CreateSoftwareRenderer(surface);
+        }
+    }
+    Target(const Target&) = delete;
+    Target& operator=(const Target&) = delete;
+    ~Target() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (surface) SDL_FreeSurface(surface);
+        if (window) SDL_DestroyWindow(window);
+    }
+    SDL_Surface* pixels() const { return window ? SDL_GetWindowSurface(window) : surface; }
+    Rgb at(int x, int y) const {
+        SDL_Surface* s = pixels();
+        Uint32 p = *reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4);
+        Uint8 r, g, b;
+        SDL_GetRGB(p, s->format, &r, &g, &b);
+        return {r, g, b};
+    }
+};
+
+class Drawing : public Headless {
+protected:
+    // The app keeps a renderer of its own for the last SDL renderer it drew into: it must draw elsewhere before a
+    // target goes, and that last one ends after the app.
+    std::unique_ptr<Target> parking = std::make_unique<Target>(false, 8, 8);
+    void TearDown() override {
+        Headless::TearDown();
+        parking.reset();
+    }
+    void release() { app->draw(parking->renderer, 1, 0, 0); }
+    // A picture of w x h pixels: the left half red, the right half blue (written with its "@2" form, of twice the
+    // size and the same halves).
+    void picture(const std::string& file, int w, int h) {
+        std::filesystem::create_directories(std::filesystem::path(dataDir + "/" + file).parent_path());
+        for (int k : {1, 2}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * k, h * k, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_Rect left{0, 0, w * k / 2, h * k}, right{w * k / 2, 0, w * k - w * k / 2, h * k};
+            SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
+            SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
+            std::string name = k == 1 ? file : file.substr(0, file.size() - 4) + "@2.png";
+            IMG_SavePNG(s, (dataDir + "/" + name).c_str());
+            SDL_FreeSurface(s);
+        }
+    }
+    void draw(Target& t, float scale) {
+        app->draw(t.renderer, scale, 0, 0);
+        SDL_RenderPresent(t.renderer);
+    }
+};
+
+struct TurnCase {
+    const char* name;
+    float rotation, xScale, yScale;
+};
+
+const TurnCase kTurns[] = {
+    {"upright", 0, 1, 1},       {"quarter turn", 90, 1, 1},   {"half turn", 180, 1, 1}, {"three quarters", 270, 1, 1},
+    {"an odd angle", 33, 1, 1}, {"mirrored", 0, -1, 1},       {"upside down", 0, 1, -1}, {"mirrored and turned", 45, -1, 1},
+    {"mirrored and scaled", 0, -1.7f, 1.3f},
+};
+
+}  // namespace
+
+// Each frame of a sheet, however it is turned or mirrored, shows its own pixels and none of its neighbour's: the
+// drawing path reads only inside the frame (the sheet is red on the left frame, blue on the right).
+TEST_F(Drawing, ATurnedOrMirroredFrameShowsNoneOfItsNeighbour) {
+    picture("Graficos/sheet.png", 64, 32);
+    auto sheet = std::make_shared<SpriteSheet>();
+    sheet->file = "Graficos/sheet.png";
+    sheet->sheetWidth = 64;
+    sheet->sheetHeight = 32;
+    sheet->frameWidth = 32;
+    sheet->frameHeight = 32;
+    sheet->frames = {{0, 0, 32, 32, 0, 0}, {32, 0, 32, 32, 0, 0}};
+    for (bool onWindow : {false, true})
+        for (float scale : {1.f, 2.f})
+            for (const TurnCase& c : kTurns) {
+                SCOPED_TRACE(std::string(c.name) + (onWindow ? " on a window" : " on a surface") + " at scale " +
+                             std::to_string(scale));
+                Target t(onWindow, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+                ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
+                auto sprite = std::make_shared<Sprite>(sheet, std::vector<SpriteSequence>{{"all", {1, 2}, 100, 0}});
+                stage().insert(sprite);
+                sprite->setPosition(240, 160);
+                sprite->rotation = c.rotation;
+                sprite->xScale = c.xScale;
+                sprite->yScale = c.yScale;
+                draw(t, scale);
+                Rgb mid = t.at(static_cast<int>(240 * scale), static_cast<int>(160 * scale));
+                EXPECT_EQ(mid.r, 255);
+                int blue = 0;
+                for (int y = 0; y < t.pixels()->h; ++y)
+                    for (int x = 0; x < t.pixels()->w; ++x) blue += t.at(x, y).b > 0;
+                EXPECT_EQ(blue, 0);
+                sprite->removeSelf();
+                release();
+            }
+}
+
+// Mirroring puts the right half on the left, on every target and scale; a faded picture is blended, not copied.
+TEST_F(Drawing, AMirroredPictureShowsItsRightHalfOnTheLeft) {
+    picture("Graficos/halves.png", 40, 20);
+    for (bool onWindow : {false, true})
+        for (float scale : {1.f, 2.f}) {
+            SCOPED_TRACE(std::string(onWindow ? "on a window" : "on a surface") + " at scale " + std::to_string(scale));
+            Target t(onWindow, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            ASSERT_NE(t.renderer, nullptr) << SDL_GetError();
+            auto img = game().image("Graficos/halves.png", 200, 100, 240, 160);
+            img->xScale = -1;
+            draw(t, scale);
+            auto px = [&](float x, float y) { return t.at(static_cast<int>(x * scale), static_cast<int>(y * scale)); };
+            EXPECT_EQ(px(190, 160).b, 255);  // the picture's right half, now left of the centre
+            EXPECT_EQ(px(290, 160).r, 255);
+            EXPECT_EQ(px(130, 160).b, 0);  // nothing beside it
+            img->xScale = 1;
+            img->alpha = 0.5f;
+            draw(t, scale);
+            Rgb faded = px(190, 160);
+            EXPECT_NEAR(faded.r, 128, 2);  // half red over black
+            EXPECT_EQ(faded.b, 0);
+            img->removeSelf();
+            release();
+        }
+}
+
+// A screen's pictures are decoded when it is built, before any frame shows them; once nothing on the stage names
+// them they are freed, but for a cache of a bounded size.
+TEST_F(Drawing, PicturesAreDecodedWhenMadeAndFreedWhenNothingShowsThem) {
+    const int n = 24;  // 1 MiB each at scale 2: more than the cache holds
+    for (int i = 0; i < n; ++i) picture("Graficos/p" + std::to_string(i) + ".png", 256, 256);
+    Target t(false, 960, 640);
+    ASSERT_NE(t.renderer, nullptr);
+    draw(t, 2);  // the renderer exists from now on
+    std::size_t before = pictureBytes();
+    auto group = std::make_shared<Group>();
+    stage().insert(group);
+    for (int i = 0; i < n; ++i) game().image(*group, "Graficos/p" + std::to_string(i) + ".png", 64, 64, 100, 100);
+    EXPECT_GE(pictureBytes() - before, std::size_t{n} << 20);  // before any frame
+    EXPECT_GE(peakPictureBytes(), pictureBytes());
+    auto kept = game().image("Graficos/p0.png", 64, 64, 300, 100);
+    group->removeSelf();
+    for (int i = 0; i < 3; ++i) draw(t, 2);
+    EXPECT_LE(pictureBytes(), before + (std::size_t{16} << 20) + (std::size_t{1} << 20));
+    EXPECT_GE(pictureBytes(), before + (std::size_t{1} << 20));  // the one still shown stays
+    (void)kept;
+    release();
+}
