@@ -14,6 +14,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -354,6 +355,11 @@ int main() {
         std::printf("time from start to the first frame: %.1f ms (software renderer, scale %d, on %s of format %s)\n",
                     msSince(t0), kScale, soft.window ? "a window" : "a surface",
                     SDL_GetPixelFormatName(soft.window ? SDL_GetWindowPixelFormat(soft.window) : kWindowFormat));
+    }
+    // SELVA_BENCH_SCREENS=ID,ID,... measures those screens only (to profile a few of them).
+    if (const char* only = std::getenv("SELVA_BENCH_SCREENS")) {
+        std::string list = std::string(",") + only + ",";
+        std::erase_if(ids, [&](const std::string& id) { return list.find("," + id + ",") == std::string::npos; });
     }
     std::vector<ScreenCost> costs = tour(app, soft, ids, 15);
     double worstFrame = 0, worstFirst = 0, worstBuild = 0;

@@ -450,11 +450,8 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
         // On a window, SDL's software blitters are fast for a plain copy and slow once the picture is faded (every
         // picture of both screens in a cross-fade): a faded copy of one texel to a pixel is blended here.
-        int sw = src ? src->w : t->w, sh = src ? src->h : t->h;
-        bool oneToOne =
-            std::fabs(w * m.a - static_cast<float>(sw)) < 0.01f && std::fabs(h * m.d - static_cast<float>(sh)) < 0.01f;
-        if (software_ && withAlpha_ && oneToOne && b == Blend::normal && (col.r & col.g & col.b) == 255 &&
-            col.a != 255) {
+        // Scaled and tinted ones too (texts are tinted, some pictures are drawn larger or smaller than their art).
+        if (software_ && withAlpha_ && b == Blend::normal && col.a != 255) {
             drawTurned(t, src, m, w, h, col);
             return;
         }
@@ -553,9 +550,10 @@ using U8x8 = std::uint8_t __attribute__((vector_size(8)));
 
 inline U16x8 div255(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }  // x / 255, to within one step
 
-// A row copied one texel to one pixel, blended with an opacity of `alpha` (0..255) on top of each pixel's own:
-// how a cross-fade draws every picture of both screens. Alpha is the top byte in both window layouts.
-void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool srcAlpha) {
+// A row copied texel by texel, tinted by `tint` (its four lanes in the pixels' byte order, 255 where untinted),
+// blended with an opacity of `alpha` (0..255) on top of each pixel's own: how a cross-fade draws every picture of
+// both screens. Alpha is the top byte in both window layouts.
+void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool srcAlpha, const U16x8* tint) {
     const U16x8 ma = {static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
                       static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
                       static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
@@ -567,6 +565,7 @@ void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool
         std::memcpy(&s8, src + x, 8);
         std::memcpy(&d8, out + x, 8);
         U16x8 sv = __builtin_convertvector(s8, U16x8), dv = __builtin_convertvector(d8, U16x8);
+        if (tint) sv = div255(sv * *tint);
 #if defined(__clang__)
         U16x8 spread = __builtin_shufflevector(sv, sv, 3, 3, 3, 3, 7, 7, 7, 7);
 #else
@@ -581,7 +580,11 @@ void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool
         Uint32 p = src[x], d = out[x];
         unsigned a = srcAlpha ? div255((p >> 24) * alpha) : alpha;
         Uint32 o = 0;
-        for (int c = 0; c < 32; c += 8) o |= div255(((p >> c) & 0xff) * a + ((d >> c) & 0xff) * (255 - a)) << c;
+        for (int c = 0; c < 32; c += 8) {
+            unsigned sc = (p >> c) & 0xff;
+            if (tint) sc = div255(sc * (*tint)[c / 8]);
+            o |= div255(sc * a + ((d >> c) & 0xff) * (255 - a)) << c;
+        }
         out[x] = o;
     }
 }
@@ -621,9 +624,19 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         return false;
     }
     constexpr double one = 65536.0;
-    // Upright, one texel to a pixel, only faded: whole runs of a row at once.
-    const bool upright = span.du == 65536 && span.dv == 0 && k.c == 0 && std::fabs(k.d - 1) < 1e-6f &&
-                         mode == SDL_BLENDMODE_BLEND && (col.r & col.g & col.b) == 255 && l.a == 24;
+    // Upright, faded, perhaps tinted or scaled: whole runs of a row at once, the texels of a scaled row gathered
+    // first.
+    const bool upright = span.du > 0 && span.dv == 0 && k.b == 0 && k.c == 0 && k.d > 0 &&
+                         mode == SDL_BLENDMODE_BLEND && l.a == 24;
+    const bool tinted = (col.r & col.g & col.b) != 255;
+    U16x8 tint{};
+    for (int i = 0; i < 8; ++i) tint[i] = 255;
+    for (int half : {0, 4}) {
+        tint[half + l.r / 8] = col.r;
+        tint[half + l.g / 8] = col.g;
+        tint[half + l.b / 8] = col.b;
+    }
+    std::vector<Uint32>& gathered = gather_;
     for (int y = 0; y < box.h; ++y) {
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
                                               static_cast<std::ptrdiff_t>(box.y + y) * target->pitch) +
@@ -633,12 +646,21 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
         if (upright) {
             if (v < span.vLo || v >= span.vHi) continue;
-            long long x0 = u >= span.uLo ? 0 : (span.uLo - u + 65535) / 65536;
-            long long x1 = std::min<long long>(box.w, u >= span.uHi ? 0 : (span.uHi - u + 65535) / 65536);
+            // The pixels whose texel lies inside the picture: u + x * du in [uLo, uHi).
+            long long x0 = u >= span.uLo ? 0 : (span.uLo - u + span.du - 1) / span.du;
+            long long x1 = std::min<long long>(box.w, u >= span.uHi ? 0 : (span.uHi - u + span.du - 1) / span.du);
             if (x1 <= x0) continue;
             const auto* srcRow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sp) +
                                                                  static_cast<std::ptrdiff_t>(v >> 16) * spitch);
-            blendRowUpright(out + x0, srcRow + ((u + x0 * 65536) >> 16), static_cast<int>(x1 - x0), col.a, l.srcAlpha);
+            const Uint32* run = srcRow + ((u + x0 * span.du) >> 16);
+            const int n = static_cast<int>(x1 - x0);
+            if (span.du != 65536) {
+                gathered.resize(static_cast<std::size_t>(n));
+                long long uu = u + x0 * span.du;
+                for (int i = 0; i < n; ++i, uu += span.du) gathered[static_cast<std::size_t>(i)] = srcRow[uu >> 16];
+                run = gathered.data();
+            }
+            blendRowUpright(out + x0, run, n, col.a, l.srcAlpha, tinted ? &tint : nullptr);
             continue;
         }
         row(out, box.w, static_cast<const Uint8*>(sp), spitch, u, v, span, l, col);

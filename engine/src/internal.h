@@ -172,6 +172,7 @@ private:
     };
     std::map<std::uint64_t, Masked> masked_;
     std::map<Uint32, Tex> scratch_;
+    std::vector<Uint32> gather_;  // the texels of one scaled row
     long long frame_ = 0;
     std::size_t pictureBytes_ = 0;
     Tex white_{};
