@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -151,6 +152,52 @@ TEST_F(Drawing, AMirroredPictureShowsItsRightHalfOnTheLeft) {
             EXPECT_NEAR(faded.r, 128, 2);  // half red over black
             EXPECT_EQ(faded.b, 0);
             img->removeSelf();
+            release();
+        }
+}
+
+// A faded picture, tinted or drawn larger or smaller than its art (texts and pictures in a cross-fade), looks on a
+// window as SDL's own blitters draw it on a surface: the same blend, the same texels, nothing outside its place.
+TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
+    struct Case {
+        const char* name;
+        float w, h, alpha;
+        Color tint;
+    };
+    const Case cases[] = {
+        {"faded", 40, 20, 0.5f, {255, 255, 255, 255}},
+        {"faded and tinted", 40, 20, 0.7f, {200, 100, 50, 255}},
+        {"faded and enlarged", 68, 26, 0.4f, {255, 255, 255, 255}},
+        {"faded and shrunk", 24, 15, 0.6f, {255, 255, 255, 255}},
+        {"faded, tinted and enlarged", 61.5f, 33.3f, 0.3f, {90, 255, 160, 255}},
+    };
+    picture("Graficos/halves.png", 40, 20);
+    for (float scale : {1.f, 2.f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            Target onSurface(false, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            Target onWindow(true, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
+            auto back = game().image("Graficos/halves.png", 480, 320, 240, 160);  // something to blend over
+            auto img = game().image("Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
+            img->alpha = c.alpha;
+            img->tint = c.tint;
+            draw(onSurface, scale);
+            draw(onWindow, scale);
+            int differ = 0, worst = 0;
+            for (int y = 0; y < onWindow.pixels()->h; ++y)
+                for (int x = 0; x < onWindow.pixels()->w; ++x) {
+                    Rgb a = onSurface.at(x, y), b = onWindow.at(x, y);
+                    int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                    worst = std::max(worst, d);
+                    differ += d > 2;
+                }
+            // A texel more or less along an edge of the picture or between its halves, and rounding elsewhere.
+            EXPECT_LE(differ, static_cast<int>(2 * (c.w + c.h) * scale)) << "worst " << worst;
+            Rgb inside = onWindow.at(static_cast<int>((240.3f - c.w / 4) * scale), static_cast<int>(160.6f * scale));
+            EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255 + 255 * (1 - c.alpha)), 3);
+            img->removeSelf();
+            back->removeSelf();
             release();
         }
 }
