@@ -451,13 +451,21 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
         // On a window, SDL's software blitters are fast for a plain copy and slow once the picture is faded (every
         // picture of both screens in a cross-fade): a faded copy of one texel to a pixel is blended here.
         // Scaled and tinted ones too (texts are tinted, some pictures are drawn larger or smaller than their art).
-        if (software_ && withAlpha_ && b == Blend::normal && col.a != 255) {
+        if (software_ && withAlpha_ && b == Blend::normal && col.a != 255 && t != &white_) {
             drawTurned(t, src, m, w, h, col);
             return;
         }
         flush();
         Point p0 = m.apply({0, 0});
         SDL_FRect dst{p0.x, p0.y, w * m.a, h * m.d};
+        // A plain rectangle (a curtain over the screen, a shade) is a fill, which SDL does at the speed of memory,
+        // where a stretched and tinted copy of a white texel goes through its slowest scaled blitter.
+        if (software_ && t == &white_ && b == Blend::normal) {
+            SDL_SetRenderDrawBlendMode(r_, col.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawColor(r_, col.r, col.g, col.b, col.a);
+            SDL_RenderFillRectF(r_, &dst);
+            return;
+        }
         SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(t->tex, col.a);
         SDL_RenderCopyF(r_, t->tex, src, &dst);
