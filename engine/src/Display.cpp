@@ -158,6 +158,11 @@ void DisplayObject::setMask(const std::string& file, float w, float h) {
     mask_->w = w;
     mask_->h = h;
     mask_->missing = !file.empty() && !assetExists(file);
+    // The pixels a mask is made from are decoded now, while the screen is built, not in its first frame.
+    if (!mask_->missing && !file.empty()) {
+        prepareSurface(file);
+        if (auto* img = dynamic_cast<Image*>(this); img && !img->missing()) prepareSurface(img->file());
+    }
 }
 
 void DisplayObject::clearMask() { mask_.reset(); }

@@ -157,6 +157,10 @@ void preparePicture(const std::string& file) {
     for (Renderer* r : liveRenderers()) r->picture(file);
 }
 
+void prepareSurface(const std::string& file) {
+    for (Renderer* r : liveRenderers()) r->surface(file);
+}
+
 void prepareText(const TextOptions& o) {
     float w = 0, h = 0;
     if (!o.text.empty())
@@ -877,14 +881,20 @@ const Renderer::Tex* Renderer::masked(std::uint64_t serial, const std::string& k
     // White in the mask shows the picture, black hides it; outside the mask nothing shows.
     float kx = w / img->w, ky = h / img->h;
     float mx = mask->w / maskW, my = mask->h / maskH;
+    // The mask's point under each pixel centre moves by the same step from one pixel of a row to the next.
+    const Point o = objectToMask.apply({0, 0});
+    const Point ex = objectToMask.apply({kx, 0}), ey = objectToMask.apply({0, ky});
+    const double sxx = (ex.x - o.x) * mx, sxy = (ex.y - o.y) * my;  // per pixel along a row
+    const double syx = (ey.x - o.x) * mx, syy = (ey.y - o.y) * my;  // per row
     for (int y = 0; y < img->h; ++y) {
         const Uint8* src = static_cast<const Uint8*>(img->pixels) + y * img->pitch;
         Uint8* dst = static_cast<Uint8*>(pixels) + y * pitch;
+        const double rx = o.x * mx + 0.5 * sxx + (y + 0.5) * syx, ry = o.y * my + 0.5 * sxy + (y + 0.5) * syy;
         for (int x = 0; x < img->w; ++x) {
-            Point q = objectToMask.apply({(x + 0.5f) * kx, (y + 0.5f) * ky});
-            int mxp = static_cast<int>(std::floor(q.x * mx)), myp = static_cast<int>(std::floor(q.y * my));
+            const double qx = rx + x * sxx, qy = ry + x * sxy;
             unsigned cover = 0;
-            if (mxp >= 0 && myp >= 0 && mxp < mask->w && myp < mask->h) {
+            if (qx >= 0 && qy >= 0 && qx < mask->w && qy < mask->h) {
+                int mxp = static_cast<int>(qx), myp = static_cast<int>(qy);
                 const Uint8* mp = static_cast<const Uint8*>(mask->pixels) + myp * mask->pitch + mxp * 4;
                 cover = (mp[0] + mp[1] + mp[2]) / 3u * mp[3] / 255u;
             }

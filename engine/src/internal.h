@@ -188,6 +188,8 @@ private:
 void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
 // Decodes a picture for every live renderer now, so that a screen's first frame finds it ready.
 void preparePicture(const std::string& file);
+// Decodes a picture to pixels for masking (see Renderer::surface), as a screen is built.
+void prepareSurface(const std::string& file);
 // Renders a text for every live renderer now, for the same reason.
 void prepareText(const TextOptions& o);
 
