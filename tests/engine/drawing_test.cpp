@@ -224,3 +224,24 @@ TEST_F(Drawing, PicturesAreDecodedWhenMadeAndFreedWhenNothingShowsThem) {
     (void)kept;
     release();
 }
+
+// A masked picture is drawn from its pixels and its mask's: both are decoded when the mask is set, not in the first
+// frame, and the first frame draws the picture through the mask.
+TEST_F(Drawing, AMaskedPictureAndItsMaskAreDecodedWhenTheMaskIsSet) {
+    picture("Graficos/masked.png", 128, 64);
+    picture("Graficos/mask.png", 64, 64);  // red and blue halves: each lets a third of the picture through
+    Target t(false, 960, 640);
+    ASSERT_NE(t.renderer, nullptr);
+    draw(t, 2);  // the renderer exists from now on
+    auto img = game().image("Graficos/masked.png", 128, 64, 240, 160);
+    std::size_t before = pictureBytes();
+    img->setMask("Graficos/mask.png", 64, 64);
+    // The picture's pixels (256 x 128 at scale 2) and the mask's (128 x 128), four bytes each, before any frame.
+    EXPECT_GE(pictureBytes() - before, std::size_t{(256 * 128 + 128 * 128) * 4});
+    draw(t, 2);
+    EXPECT_GT(t.at(240 * 2 - 40, 160 * 2).r, 0);     // under the mask's left half
+    EXPECT_EQ(t.at(240 * 2 - 100, 160 * 2).r, 0);    // outside the mask
+    EXPECT_EQ(t.at(240 * 2 + 100, 160 * 2).b, 0);
+    img->removeSelf();
+    release();
+}
