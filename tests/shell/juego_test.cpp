@@ -80,18 +80,6 @@ struct LimiteDeArchivo {
     }
 };
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void escribir(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
-
 // A save file of the default values with some replaced by name.
 std::string archivo(std::initializer_list<std::pair<std::string_view, std::string>> cambios, std::string idioma = "en") {
     EstadoJuego e;
@@ -160,14 +148,14 @@ TEST_F(Juego, FirstStartTakesTheDeviceLanguageAndWritesNothingUntilSuspended) {
         EXPECT_FALSE(fs::exists(datos()));
         app->notify(eng::SystemEvent::suspend);
         ASSERT_TRUE(fs::exists(datos()));
-        EXPECT_EQ(leer(datos()), archivo({}, c.idioma));
-        EXPECT_EQ(leer(datos()).size(), 1199u);
+        EXPECT_EQ(prueba::leerArchivo(datos()), archivo({}, c.idioma));
+        EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
         app.reset();
     }
 }
 
 TEST_F(Juego, LaterStartsKeepTheSavedLanguageAndVolumes) {
-    escribir(datos(), archivo({{"vmusica", "0.35"}, {"vsonido", "0"}, {"escena", "E000MENU"}}, "es"));
+    prueba::escribirArchivo(datos(), archivo({{"vmusica", "0.35"}, {"vsonido", "0"}, {"escena", "E000MENU"}}, "es"));
     arrancarJuego("en");
     EXPECT_EQ(estado().texto("idioma"), "es");
     EXPECT_DOUBLE_EQ(eng::audio().volume(kCanalMusica), 0.35);
@@ -183,20 +171,20 @@ TEST_F(Juego, WriteLoadWriteGivesTheSameBytes) {
     ASSERT_TRUE(guion("goto PRUEBA\nset prueba_item 7\ntap 240 40\nset prueba_item 12\ntap 240 40\n"
                       "set ramasc 1\nset vmusica 0.35\nset secuencia 3142\nset E304ETEMPLOSV 1\nset pista15 1\n"
                       "set escena E110HUB\nsuspend\n"));
-    const std::string primero = leer(datos());
+    const std::string primero = prueba::leerArchivo(datos());
     EXPECT_NE(primero.find("E110HUB, en, Audio/pista.mp3, 0.35, 0.9, 7, 12, 0, "), std::string::npos);
     app->restart();
     EXPECT_EQ(Inventario(), (std::vector<int>{7, 12}));
     EXPECT_EQ(estado().texto("secuencia"), "3142");
     EXPECT_TRUE(estado().es("E304ETEMPLOSV", 1));
     app->notify(eng::SystemEvent::suspend);
-    EXPECT_EQ(leer(datos()), primero);
+    EXPECT_EQ(prueba::leerArchivo(datos()), primero);
 }
 
 TEST_F(Juego, FailedWriteKeepsTheOldFileAndTheGameInMemory) {
     arrancarJuego();
     app->notify(eng::SystemEvent::suspend);
-    const std::string viejo = leer(datos());
+    const std::string viejo = prueba::leerArchivo(datos());
     // A full disk: no file of the process may grow past 100 bytes (which binds root too).
     estado().fijar("ramasc", 1.0);
     eng::takeConsoleLines();
@@ -205,19 +193,19 @@ TEST_F(Juego, FailedWriteKeepsTheOldFileAndTheGameInMemory) {
         app->notify(eng::SystemEvent::suspend);
     }
     EXPECT_TRUE(consolaTiene("No se pudo escribir datos.txt"));
-    EXPECT_EQ(leer(datos()), viejo);
+    EXPECT_EQ(prueba::leerArchivo(datos()), viejo);
     EXPECT_TRUE(estado().es("ramasc", 1));
     for (const auto& f : fs::directory_iterator(dir))
         EXPECT_TRUE(f.path().filename() == "datos.txt" || f.path().filename() == "datos.txt.bak") << f.path();
     app->notify(eng::SystemEvent::exit);
-    EXPECT_NE(leer(datos()), viejo);
-    EXPECT_EQ(leer(datos()).size(), 1199u);
+    EXPECT_NE(prueba::leerArchivo(datos()), viejo);
+    EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
 }
 
 TEST_F(Juego, HugeFileIsReadOnlyInPartAndGivesAPlayableGame) {
     std::string enorme = archivo({{"idioma", "es"}, {"ramasc", "1"}});
     enorme.resize(6u * 1024 * 1024, 'x');
-    escribir(datos(), enorme);
+    prueba::escribirArchivo(datos(), enorme);
     app = std::make_unique<eng::App>(ajustesApp());
     eng::RunOptions o;
     o.headless = true;
@@ -229,11 +217,11 @@ TEST_F(Juego, HugeFileIsReadOnlyInPartAndGivesAPlayableGame) {
     EXPECT_TRUE(estado().es("ramasc", 1));
     EXPECT_TRUE(estado().es("piedrasq", 0));
     app->notify(eng::SystemEvent::suspend);
-    EXPECT_EQ(leer(datos()), archivo({{"ramasc", "1"}}, "es"));
+    EXPECT_EQ(prueba::leerArchivo(datos()), archivo({{"ramasc", "1"}}, "es"));
 }
 
 TEST_F(Juego, ResetKeepsTheLanguageWritesAtOnceAndCancelsPendingClues) {
-    escribir(datos(), archivo({{"vmusica", "0.2"}}, "es"));
+    prueba::escribirArchivo(datos(), archivo({{"vmusica", "0.2"}}, "es"));
     arrancarJuego();
     aLaEscena();
     tomar(5);
@@ -242,7 +230,7 @@ TEST_F(Juego, ResetKeepsTheLanguageWritesAtOnceAndCancelsPendingClues) {
     pasoDeJuego(3500, [] { dibujarn(); });
     esperar(1000);
     reiniciarjuego();
-    EXPECT_EQ(leer(datos()), archivo({}, "es"));
+    EXPECT_EQ(prueba::leerArchivo(datos()), archivo({}, "es"));
     EXPECT_TRUE(Inventario().empty());
     EXPECT_EQ(ItemSeleccionado(), 0);
     // The reset does not touch the audio.
@@ -272,7 +260,7 @@ TEST_F(Juego, BarPagesAndArrowsFollowTheNumberOfItems) {
         EstadoJuego e;
         e.porDefecto();
         for (int k = 1; k <= c.items; ++k) e.fijar(nombres[k - 1], k + 10.0);
-        escribir(datos(), textoGuardado(e));
+        prueba::escribirArchivo(datos(), textoGuardado(e));
         arrancarJuego();
         aLaEscena();
         abrirBarra();

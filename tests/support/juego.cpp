@@ -1,5 +1,7 @@
 #include "tests/support/juego.h"
 
+#include <fstream>
+#include <sstream>
 #include <system_error>
 
 #include <unistd.h>
@@ -75,6 +77,18 @@ int JuegoSinVentana::vecesSonado(const std::string& archivo, std::size_t desde) 
     const auto& log = eng::audio().playLog();
     for (std::size_t i = desde; i < log.size(); ++i) n += log[i].file == archivo;
     return n;
+}
+
+std::string leerArchivo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void escribirArchivo(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
 }
 
 }  // namespace selva::prueba
