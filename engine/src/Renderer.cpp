@@ -278,7 +278,7 @@ void Renderer::trim(std::size_t keepBytes) {
             Entry& e = it->second;
             if (named.count(e.file) || frame_ - e.used < 2) continue;
             spare += e.bytes;
-            victims.push_back({e.used, e.bytes, [this, cache, key = it->first] {
+            victims.push_back({e.used, e.bytes, [cache, key = it->first] {
                                    auto f = cache->find(key);
                                    if (f->second.t.tex) SDL_DestroyTexture(f->second.t.tex);
                                    cache->erase(f);
@@ -547,6 +547,15 @@ using U8x8 = std::uint8_t __attribute__((vector_size(8)));
 
 inline U16x8 div255(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }  // x / 255, to within one step
 
+// Each pixel's alpha (its top byte) in all four of its lanes. GCC and Clang name the shuffle differently.
+inline U16x8 alphaOfEach(U16x8 v) {
+#if defined(__clang__)
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
+#else
+    return __builtin_shuffle(v, U16x8{3, 3, 3, 3, 7, 7, 7, 7});
+#endif
+}
+
 // A row copied one texel to one pixel, blended with an opacity of `alpha` (0..255) on top of each pixel's own:
 // how a cross-fade draws every picture of both screens. Alpha is the top byte in both window layouts.
 void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool srcAlpha) {
@@ -561,7 +570,7 @@ void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool
         std::memcpy(&s8, src + x, 8);
         std::memcpy(&d8, out + x, 8);
         U16x8 sv = __builtin_convertvector(s8, U16x8), dv = __builtin_convertvector(d8, U16x8);
-        U16x8 a = srcAlpha ? div255(__builtin_shuffle(sv, U16x8{3, 3, 3, 3, 7, 7, 7, 7}) * ma) : ma;
+        U16x8 a = srcAlpha ? div255(alphaOfEach(sv) * ma) : ma;
         U16x8 o = div255(sv * a + dv * (full - a));
         U8x8 o8 = __builtin_convertvector(o, U8x8);
         std::memcpy(out + x, &o8, 8);
