@@ -7,6 +7,8 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -17,9 +19,6 @@
 #include <map>
 #include <string>
 #include <vector>
-
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "shell/arranque.h"
@@ -104,8 +103,8 @@ void writePicture(const fs::path& path, int w, int h, unsigned seed) {
         for (int x = 0; x < w; ++x) {
             float dx = std::fabs(x - w / 2.f) / (w / 2.f), dy = std::fabs(y - h / 2.f) / (h / 2.f);
             float a = opaque ? 1.f : std::clamp(1.6f - 1.2f * std::max(dx, dy), 0.f, 1.f);
-            px[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, r, g, static_cast<Uint8>(255 * x / std::max(1, w)),
-                                                     static_cast<Uint8>(a * 255));
+            px[y * (s->pitch / 4) + x] =
+                SDL_MapRGBA(s->format, r, g, static_cast<Uint8>(255 * x / std::max(1, w)), static_cast<Uint8>(a * 255));
         }
     // Written as PNG whatever the name says: the decoder reads the content, not the extension.
     IMG_SavePNG(s, path.string().c_str());
@@ -156,7 +155,8 @@ std::vector<ScreenCost> tour(eng::App& app, Target& t, const std::vector<std::st
 }
 
 void printCostliest(const char* title, std::vector<ScreenCost> costs, double ScreenCost::*field) {
-    std::sort(costs.begin(), costs.end(), [&](const ScreenCost& a, const ScreenCost& b) { return a.*field > b.*field; });
+    std::sort(costs.begin(), costs.end(),
+              [&](const ScreenCost& a, const ScreenCost& b) { return a.*field > b.*field; });
     std::printf("  %s:", title);
     for (std::size_t i = 0; i < std::min<std::size_t>(10, costs.size()); ++i)
         std::printf(" %s %.1f%s", costs[i].id.c_str(), costs[i].*field, i + 1 < 10 ? "," : "");
@@ -196,13 +196,16 @@ void busyScreen(eng::Screen& s) {
     }
     for (int k = 0; k < 2; ++k) {
         std::string name = "emisor" + std::to_string(k);
-        s.emitter(name, s.group(), {.x = 120.f + 240 * k, .y = 160, .loop = true, .shape = eng::EmissionShape::disc, .radius = 60});
-        eng::particles().defineType("chispa" + std::to_string(k), sparkType(k ? eng::Blend::additive : eng::Blend::normal));
+        s.emitter(name, s.group(),
+                  {.x = 120.f + 240 * k, .y = 160, .loop = true, .shape = eng::EmissionShape::disc, .radius = 60});
+        eng::particles().defineType("chispa" + std::to_string(k),
+                                    sparkType(k ? eng::Blend::additive : eng::Blend::normal));
         eng::particles().attach(name, "chispa" + std::to_string(k), 100, 99999, 0);
         eng::particles().start(name);
     }
     for (int i = 0; i < 5; ++i)
-        s.text({.text = kWords, .font = "DejaVu Sans", .size = 14, .width = 150, .color = {255, 255, 255, 255}}, 90.f + 75 * i, 260);
+        s.text({.text = kWords, .font = "DejaVu Sans", .size = 14, .width = 150, .color = {255, 255, 255, 255}},
+               90.f + 75 * i, 260);
 }
 
 // The busy screen's pictures drawn by the cheapest correct SDL calls: upright copies, and SDL_RenderCopyExF for
@@ -327,7 +330,8 @@ int main() {
             writePicture(art / file, size.w, size.h, ++seed);
             writePicture(art / hiRes(file), size.w * 2, size.h * 2, seed);
         }
-        std::printf("generated art: %zu picture files, each with its \"@2\" form, in %s\n", pictures.size(), art.c_str());
+        std::printf("generated art: %zu picture files, each with its \"@2\" form, in %s\n", pictures.size(),
+                    art.c_str());
         std::fflush(stdout);
         app.shutdown();
         _exit(0);
@@ -358,7 +362,8 @@ int main() {
         worstFirst = std::max(worstFirst, c.firstMs);
         worstBuild = std::max(worstBuild, c.buildMs);
     }
-    std::printf("software renderer, scale %d, %zu screens (update and draw, median of 15 frames):\n", kScale, costs.size());
+    std::printf("software renderer, scale %d, %zu screens (update and draw, median of 15 frames):\n", kScale,
+                costs.size());
     printCostliest("costliest frames", costs, &ScreenCost::frameMs);
     printCostliest("costliest first frames after a change", costs, &ScreenCost::firstMs);
     printCostliest("costliest builds (pictures decoded)", costs, &ScreenCost::buildMs);
@@ -369,7 +374,8 @@ int main() {
 
     // 3. An hour on each of the three heaviest screens, a frame drawn every ten seconds of it.
     {
-        std::sort(costs.begin(), costs.end(), [](const ScreenCost& a, const ScreenCost& b) { return a.frameMs > b.frameMs; });
+        std::sort(costs.begin(), costs.end(),
+                  [](const ScreenCost& a, const ScreenCost& b) { return a.frameMs > b.frameMs; });
         auto t0 = Clock::now();
         for (std::size_t i = 0; i < std::min<std::size_t>(3, costs.size()); ++i) {
             goTo(costs[i].id);
@@ -413,8 +419,10 @@ int main() {
             bare.draw(f, live);
             bareMs += msSince(t0);
         }
-        std::printf("busy screen (568x384 background, 39 turned pictures with alpha, %zu particles, 5 wrapped texts), "
-                    "software renderer at scale %d, interleaved:\n", live, kScale);
+        std::printf(
+            "busy screen (568x384 background, 39 turned pictures with alpha, %zu particles, 5 wrapped texts), "
+            "software renderer at scale %d, interleaved:\n",
+            live, kScale);
         std::printf("  engine (update and draw): %.2f ms a frame\n", engineMs / frames);
         std::printf("  bare SDL (draw only):     %.2f ms a frame\n", bareMs / frames);
         std::printf("  ratio engine / bare SDL:  %.2f\n", engineMs / bareMs);

@@ -14,7 +14,8 @@ ESCENA(E116CARA) {
             Banda{.nombre = "A", .clave = "t116a"},
             Banda{.nombre = "B", .clave = "t116b"},
             // The kit is used up and the stone head taken in its place.
-            Objetivo{.nombre = "cara", .zona = esquina(160, 27, 160, 232), .hecho = "carat", .item = item::kitArqueologico,
+            Objetivo{.nombre = "cara", .zona = esquina(160, 27, 160, 232), .hecho = "carat",
+                     .item = item::kitArqueologico,
                      .exito = {Vivo{"cara", false}, OcultarBanda{"A"}, Fundir{"cabeza", 1, 300},
                                Sonido{kSonidoItem}, Remover{}, Agregar{item::cabeza}},
                      .uso = Uso::enPasos,

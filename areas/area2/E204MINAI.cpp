@@ -35,8 +35,8 @@ ESCENA(E204MINAI) {
                                OcultarBanda{"A"}},
                      .rechazo = {MostrarBanda{"B"}, Sonido{"Audio/CajaCerrada.wav"},
                                  Vaiven{"manivela", eng::Prop::rotation, {7, -7, 0}, 200}}},
-            Recoger{.sobre = "manivela", .bandera = "manivelat", .item = item::manivela, .mensaje = "A", .reclama = true,
-                    .cuando = suelta()},
+            Recoger{.sobre = "manivela", .bandera = "manivelat", .item = item::manivela, .mensaje = "A",
+                    .reclama = true, .cuando = suelta()},
             Recoger{.sobre = "mecha", .bandera = "mechat", .item = item::mecha, .mensaje = "A", .reclama = true},
             Atras{.destino = "E203MINAS"},
         }};

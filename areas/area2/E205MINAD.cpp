@@ -106,8 +106,8 @@ ESCENA(E205MINAD) {
                      .rechazo = {MostrarBanda{"B"}},
                      .reclama = true,
                      .reclamaRechazo = true},
-            Recoger{.sobre = "escalera", .bandera = "escalerat", .item = item::escalera, .mensaje = "C", .reclama = true,
-                    .cuando = transparente("oscuridad")},
+            Recoger{.sobre = "escalera", .bandera = "escalerat", .item = item::escalera, .mensaje = "C",
+                    .reclama = true, .cuando = transparente("oscuridad")},
             Atras{.destino = "E203MINAS"},
         }};
 }

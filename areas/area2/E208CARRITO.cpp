@@ -23,8 +23,8 @@ ESCENA(E208CARRITO) {
             AlEntrar{{Si{es("carritom", 1), {Hacer{[](Escena& e) { e.objeto("manivela")->yScale = -1; }}}}}},
             Banda{.nombre = "A", .clave = "t208a"},
             Banda{.nombre = "B", .clave = "t208b"},
-            Recoger{.sobre = "cartucho", .bandera = "cartuchot", .item = item::cartucho, .mensaje = "B", .reclama = true,
-                    .cuando = entero("cartucho")},
+            Recoger{.sobre = "cartucho", .bandera = "cartuchot", .item = item::cartucho, .mensaje = "B",
+                    .reclama = true, .cuando = entero("cartucho")},
             // Over the cartridge; it never keeps a touch.
             Objetivo{.nombre = "torno", .zona = esquina(47, 40, 371, 160), .hecho = "carritom", .item = item::manivela,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/PuertaMetalCerrada.wav"}, Fundir{"manivela", 1, 200},

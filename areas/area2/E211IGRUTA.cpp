@@ -22,7 +22,8 @@ ESCENA(E211IGRUTA) {
                     .cuando = entero("medallon")},
             Zona{.nombre = "dibujo", .zona = centro(75, 125, 140, 125), .alTocar = {Pista{"pista05"}, MostrarBanda{"B"}}},
             // Over the medallion; it never keeps a touch.
-            Objetivo{.nombre = "cofre", .zona = esquina(180, 133, 160, 130), .hecho = "cofrega", .item = item::llaveMadera,
+            Objetivo{.nombre = "cofre", .zona = esquina(180, 133, 160, 130), .hecho = "cofrega",
+                     .item = item::llaveMadera,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/AbrirPuerta.wav"}, Fundir{"abierto", 1, 500},
                                Fundir{"medallon", 1, 500}, Vivo{"cofre", false}, OcultarBanda{"A"}},
                      .rechazo = {Sonido{"Audio/CajaCerrada.wav"}, MostrarBanda{"A"}},

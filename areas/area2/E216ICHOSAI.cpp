@@ -43,7 +43,8 @@ ESCENA(E216ICHOSAI) {
             Efecto{chorro},
             Banda{.nombre = "A", .clave = "t216a"},
             Banda{.nombre = "B", .clave = "t216b"},
-            Objetivo{.nombre = "barril", .zona = esquina(88, 29, 138, 117), .hecho = "barrila", .item = item::sacacorchos,
+            Objetivo{.nombre = "barril", .zona = esquina(88, 29, 138, 117), .hecho = "barrila",
+                     .item = item::sacacorchos,
                      .exito = {Sonido{kSonidoItem}, Fundir{"taladro", 1, 500},
                                // The screw turning in the bung.
                                Esperar{500, {Vaiven{"taladro", eng::Prop::yScale, {-1, 1, -1}, 500}}},

@@ -18,7 +18,8 @@ ESCENA(E217CHOSAD) {
             // answers from the next touch on.
             Zona{.nombre = "entrar", .zona = esquina(99, 42, 301, 236), .vivo = es("escalerac", 1),
                  .alTocar = {Si{es("puertaca", 0), {Ir{"E218PUERTA"}}, {Si{es("puertaca", 1), {Ir{"E219ICHOSAD"}}}}}}},
-            Objetivo{.nombre = "apoyar", .zona = esquina(99, 42, 301, 236), .hecho = "escalerac", .item = item::escalera,
+            Objetivo{.nombre = "apoyar", .zona = esquina(99, 42, 301, 236), .hecho = "escalerac",
+                     .item = item::escalera,
                      .exito = {Sonido{"Audio/AbrirCloset.wav"}, Fundir{"escalera", 1, 300}, OcultarBanda{"A"},
                                Vivo{"entrar"}},
                      .rechazo = {Sonido{"Audio/ArmarioCerrado.wav"}, MostrarBanda{"A"}}},

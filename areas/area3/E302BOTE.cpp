@@ -61,8 +61,8 @@ ESCENA(E302BOTE) {
             Banda{.nombre = "A", .clave = "t302a"},
             Banda{.nombre = "B", .clave = "t302b"},
             // The board takes every touch that reaches it while it is on.
-            Objetivo{.nombre = "desclavar", .sobre = "tabla", .hecho = "tablaq", .item = item::destornillador, .exito = desclavar(),
-                     .rechazo = {MostrarBanda{"A"}}, .reclama = true, .reclamaRechazo = true},
+            Objetivo{.nombre = "desclavar", .sobre = "tabla", .hecho = "tablaq", .item = item::destornillador,
+                     .exito = desclavar(), .rechazo = {MostrarBanda{"A"}}, .reclama = true, .reclamaRechazo = true},
             // Over the board: it answers only once the board is off, and passes every touch on to the board.
             Zona{.nombre = "casco", .zona = esquina(150, 80, 200, 150), .vivo = es("boteh", 0),
                  .alTocar = {Si{es("tablaq", 1) && es("boteh", 0),

@@ -33,8 +33,9 @@ ESCENA(E313PIEDRA) {
             // The lenses work anywhere on the stone: everything above passes its touches on to here. They hide only a
             // band of an earlier touch, so a refusal of the same touch stays.
             Zona{.nombre = "lentes", .sobre = "fondo",
-                 .alTocar = {Si{conItem(item::lentesRojas), {Si{bandaMostrada("A"), {OcultarBanda{"A"}}}, Sonido{kSonidoItem},
-                                              Fundir{"clave", 1, 1000}, CerrarBarra{}}}}},
+                 .alTocar = {Si{conItem(item::lentesRojas),
+                                {Si{bandaMostrada("A"), {OcultarBanda{"A"}}}, Sonido{kSonidoItem}, Fundir{"clave", 1, 1000},
+                                 CerrarBarra{}}}}},
             Imagen{.nombre = "cobre", .archivo = "Graficos/e313cobre.png", .w = 99, .h = 66, .x = 245.12, .y = 138.62,
                    .mostrar = es("cobrec", 1) && es("cobref", 0)},
             Imagen{.nombre = "medallon", .archivo = "Graficos/e313medallon.png", .w = 134, .h = 53, .x = 245.25,

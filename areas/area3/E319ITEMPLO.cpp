@@ -41,7 +41,8 @@ ESCENA(E319ITEMPLO) {
             // Beneath the trap: live from the jam on, so the jamming touch itself does not lead on.
             Zona{.nombre = "paso", .zona = esquina(11, 50, 460, 220), .vivo = es("piedragc", 1),
                  .alTocar = {Ir{"E320ALTAR"}}},
-            Objetivo{.nombre = "trampa", .zona = esquina(11, 50, 460, 220), .hecho = "piedragc", .item = item::rocaPlana,
+            Objetivo{.nombre = "trampa", .zona = esquina(11, 50, 460, 220), .hecho = "piedragc",
+                     .item = item::rocaPlana,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"piedra", 1, 500},
                                Hacer{[](Escena& e) { e.objeto("centro")->visible = false; }}, Vivo{"paso"},
                                OcultarBanda{"A"}},

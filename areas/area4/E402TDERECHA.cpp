@@ -36,7 +36,8 @@ ESCENA(E402TDERECHA) {
             // The shears serve twice: they stay for the altar grate of the sunken temple until it is cut.
             Objetivo{.nombre = "cortar", .sobre = "raices", .hecho = "raicest", .item = item::cizalla,
                      .exito = {OcultarBanda{"A"}, Fundir{"raices", 0, 200}, Sonido{kSonidoItem},
-                               Si{es("cofresa", 1), {Remover{}}, {CerrarBarra{}}}, Agregar{item::raices}, MostrarBanda{"C"}},
+                               Si{es("cofresa", 1), {Remover{}}, {CerrarBarra{}}}, Agregar{item::raices},
+                               MostrarBanda{"C"}},
                      .uso = Uso::enPasos,
                      .rechazo = {MostrarBanda{"A"}},
                      .otras = {Respuesta{{1}, {MostrarBanda{"B"}}}}},

@@ -22,7 +22,8 @@ ESCENA(E410GRADAS) {
             // the remark. Of the two turns that start together, the later one shows.
             Zona{.nombre = "tomarMapa", .sobre = "mapa",
                  .alTocar = {Si{es("urnaq", 1) && es("mapaqt", 0),
-                                {Fijar{"mapaqt"}, Agregar{item::mapa}, Fundir{"mapa", 0, 500}, Fundir{"mascara", 1, 500},
+                                {Fijar{"mapaqt"}, Agregar{item::mapa}, Fundir{"mapa", 0, 500},
+                                 Fundir{"mascara", 1, 500},
                                  Mover{.objeto = "mascara", .rotacion = -9, .ms = 200, .retraso = 200},
                                  Mover{.objeto = "mascara", .rotacion = -15, .ms = 200, .retraso = 200},
                                  Mover{.objeto = "mascara", .rotacion = -9, .ms = 200, .retraso = 400},

@@ -49,7 +49,8 @@ ESCENA(E411MIRADOR) {
             Efecto{crearNiebla},
             Banda{.nombre = "A", .clave = "t411a"},
             // Above the telescope, but it lets every touch by: once mounted, the telescope takes them.
-            Objetivo{.nombre = "soporte", .zona = esquina(78, 20, 341, 236), .hecho = "telescopioc", .item = item::telescopio,
+            Objetivo{.nombre = "soporte", .zona = esquina(78, 20, 341, 236), .hecho = "telescopioc",
+                     .item = item::telescopio,
                      .exito = {Sonido{kSonidoItem}, Sonido{"Audio/ColocarMetal.wav"}, Fundir{"telescopio", 1, 500},
                                OcultarBanda{"A"}},
                      .rechazo = {MostrarBanda{"A"}}},

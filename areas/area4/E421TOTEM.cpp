@@ -57,7 +57,8 @@ ESCENA(E421TOTEM) {
             cuchilla("cuchilla2", -1, trabadas ? kAbiertas : 0),
             Banda{.nombre = "A", .clave = "t421a", .opacidad = 0.7f},
             // Over the statuette: the blades' answer comes first, then the touch goes on to it.
-            Objetivo{.nombre = "cuchillas", .zona = centro(240, 140, 325, 300), .hecho = "troncotc", .item = item::madero,
+            Objetivo{.nombre = "cuchillas", .zona = centro(240, 140, 325, 300), .hecho = "troncotc",
+                     .item = item::madero,
                      .exito = {Vivo{"cuchillas", false}, Sonido{kSonidoItem}, Sonido{"Audio/AbrirCloset.wav"},
                                Fundir{"columna", 1, 500, 1000}, parar,
                                Mover{.objeto = "cuchilla1", .rotacion = -kAbiertas, .ms = 1000},

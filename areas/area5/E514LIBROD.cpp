@@ -17,7 +17,8 @@ ESCENA(E514LIBROD) {
         .bloques = {
             Banda{.nombre = "A", .clave = "t202a"},
             Banda{.nombre = "C", .clave = "t202c", .color = kBlanco},
-            Objetivo{.nombre = "cierre", .zona = esquina(46, 115, 389, 94), .hecho = "ldabierto", .item = item::llavePequena,
+            Objetivo{.nombre = "cierre", .zona = esquina(46, 115, 389, 94), .hecho = "ldabierto",
+                     .item = item::llavePequena,
                      .exito = {Sonido{kSonidoItem}, Sonido{kSuelta}, Ir{.destino = "E517LIBRODA", .remover = true}},
                      .uso = Uso::enPasos,
                      .rechazo = {Sonido{kCerrado}, MostrarBanda{"A"}},

@@ -108,7 +108,8 @@ ESCENA(E524PUZZLE) {
                                .x = 260.12f, .y = 144.75f, .mostrar = resueltoAlEntrar});
     d.bloques.push_back(Recoger{.imagen = {.nombre = "lentes", .archivo = "Graficos/e524lentes.png", .w = 111, .h = 60,
                                            .x = 263.62f, .y = 165.37f, .mostrar = resueltoAlEntrar},
-                                .bandera = "lentesrt", .item = item::lentesRojas, .mensaje = "A", .fundido = 100, .cuando = abierto});
+                                .bandera = "lentesrt", .item = item::lentesRojas, .mensaje = "A", .fundido = 100,
+                                .cuando = abierto});
     d.bloques.push_back(Imagen{.nombre = "arriba", .archivo = "Graficos/e524arriba.png", .w = 139, .h = 70,
                                .x = 259.87f, .y = 110.5f, .mostrar = resueltoAlEntrar,
                                .poses = {{.cuando = abierto, .y = 39}}});

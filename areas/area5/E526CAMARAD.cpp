@@ -69,7 +69,8 @@ ESCENA(E526CAMARAD) {
                      .uso = Uso::guarda,
                      .otras = {{.items = {item::maza}, .pasos = {Si{es("tvcaido", 0), kMazo}}}}},
             // Standing, it is out of reach whatever the player holds; lying, it is taken.
-            Recoger{.sobre = "estatua", .bandera = "totemvt", .item = item::estatuillaVerde, .reclama = true, .cuando = tendida()},
+            Recoger{.sobre = "estatua", .bandera = "totemvt", .item = item::estatuillaVerde, .reclama = true,
+                    .cuando = tendida()},
             Zona{.nombre = "lejos", .sobre = "estatua", .alTocar = {Si{es("tvcaido", 0), {MostrarBanda{"A"}}}},
                  .reclama = true},
             Atras{.destino = "E525TEMPLOD", .antes = {Parar{kCanalFlechas}}},

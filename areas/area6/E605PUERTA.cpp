@@ -74,8 +74,8 @@ ESCENA(E605PUERTA) {
         puesta.push_back(Vivo{agujero(i)});
     }
     // Over the holes; it claims nothing, so once the flute is set every touch reaches them.
-    b.push_back(Objetivo{.nombre = "puerta", .zona = centro(240, 160, 300, 300), .hecho = "flautac", .item = item::flauta,
-                         .exito = puesta, .rechazo = {MostrarBanda{"A"}}});
+    b.push_back(Objetivo{.nombre = "puerta", .zona = centro(240, 160, 300, 300), .hecho = "flautac",
+                         .item = item::flauta, .exito = puesta, .rechazo = {MostrarBanda{"A"}}});
     b.push_back(Atras{.destino = "E605TEMPLOI"});
     // Entered again once the door is open: the flute in it, and its holes play no more.
     Resuelta abierta{.bandera = "pfabierta"};

@@ -29,7 +29,8 @@ struct Color {
     const char* tomado;
 };
 constexpr std::array<Color, 3> kColores = {{
-    {"amarillo", item::flores, "Graficos/e607amarilloa.png", "Graficos/e607amarillob.png", item::pinturaAmarilla, "amarillop", "amarillot"},
+    {"amarillo", item::flores, "Graficos/e607amarilloa.png", "Graficos/e607amarillob.png", item::pinturaAmarilla,
+     "amarillop", "amarillot"},
     {"azul", item::bayas, "Graficos/e607azula.png", "Graficos/e607azulb.png", item::pinturaAzul, "azulp", "azult"},
     {"rojo", item::raices, "Graficos/e607rojoa.png", "Graficos/e607rojob.png", item::pinturaRoja, "rojop", "rojot"},
 }};

@@ -81,11 +81,13 @@ ESCENA(E610ITEMPLOD) {
             Banda{.nombre = "A", .clave = "t421a"},
             Banda{.nombre = "B", .clave = "t610a", .color = kBlanco},
             // Both claim every touch that reaches them; the fierce fire keeps them out of reach.
-            Recoger{.sobre = "estatua", .bandera = "totemgt", .item = item::estatuillaRoja, .reclama = true, .cuando = apagado},
+            Recoger{.sobre = "estatua", .bandera = "totemgt", .item = item::estatuillaRoja, .reclama = true,
+                    .cuando = apagado},
             Zona{.nombre = "noTodavia", .sobre = "estatua", .alTocar = {Si{es("fdapagado", 0) && es("totemgt", 0),
                                                                            {MostrarBanda{"A"}}}},
                  .reclama = true},
-            Recoger{.sobre = "aro", .bandera = "aroet", .item = item::aro2, .mensaje = "B", .reclama = true, .cuando = apagado},
+            Recoger{.sobre = "aro", .bandera = "aroet", .item = item::aro2, .mensaje = "B", .reclama = true,
+                    .cuando = apagado},
             Atras{.destino = "E609TEMPLOD", .antes = {Parar{kCanalFuego}}},
         }};
 }

@@ -6,6 +6,6 @@ using namespace selva::kit;
 
 ESCENA(E618ITEMPLOC) {
     return santuario({.signo = "Graficos/e616tierra.png", .anchoSigno = 189, .comentario = "t618d",
-                      .estatua = "Graficos/e616estatuav.png", .item = item::estatuillaVerde, .bandera = "totemvc", .azul = true,
-                      .amarillo = true});
+                      .estatua = "Graficos/e616estatuav.png", .item = item::estatuillaVerde, .bandera = "totemvc",
+                      .azul = true, .amarillo = true});
 }

@@ -6,5 +6,6 @@ using namespace selva::kit;
 
 ESCENA(E619ITEMPLOD) {
     return santuario({.signo = "Graficos/e616fuego.png", .anchoSigno = 150, .comentario = "t619d",
-                      .estatua = "Graficos/e616estatuar.png", .item = item::estatuillaRoja, .bandera = "totemrc", .rojo = true});
+                      .estatua = "Graficos/e616estatuar.png", .item = item::estatuillaRoja, .bandera = "totemrc",
+                      .rojo = true});
 }

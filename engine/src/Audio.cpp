@@ -118,7 +118,8 @@ int Audio::play(const SoundPtr& s, PlayOptions o) {
     if (log_.size() > kPlayLogMax) log_.erase(log_.begin(), log_.begin() + kPlayLogMax / 2);
     if (device_ && s->chunk_) {
         Mix_Volume(c, static_cast<int>(std::lround(effective(c) * MIX_MAX_VOLUME)));
-        Mix_PlayChannelTimed(c, static_cast<Mix_Chunk*>(s->chunk_), o.loops, o.maxMs > 0 ? static_cast<int>(o.maxMs) : -1);
+        Mix_PlayChannelTimed(c, static_cast<Mix_Chunk*>(s->chunk_), o.loops,
+                             o.maxMs > 0 ? static_cast<int>(o.maxMs) : -1);
     }
     return st.playbackId;
 }

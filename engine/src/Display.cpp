@@ -1,8 +1,8 @@
 #include "engine/Display.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <set>
 
@@ -30,15 +30,15 @@ DisplayObject::~DisplayObject() = default;
 
 void DisplayObject::setReferencePoint(RefPoint p) {
     switch (p) {
-    case RefPoint::center: setAnchor(0.5f, 0.5f); break;
-    case RefPoint::topLeft: setAnchor(0, 0); break;
-    case RefPoint::topCenter: setAnchor(0.5f, 0); break;
-    case RefPoint::topRight: setAnchor(1, 0); break;
-    case RefPoint::centerLeft: setAnchor(0, 0.5f); break;
-    case RefPoint::centerRight: setAnchor(1, 0.5f); break;
-    case RefPoint::bottomLeft: setAnchor(0, 1); break;
-    case RefPoint::bottomCenter: setAnchor(0.5f, 1); break;
-    case RefPoint::bottomRight: setAnchor(1, 1); break;
+        case RefPoint::center: setAnchor(0.5f, 0.5f); break;
+        case RefPoint::topLeft: setAnchor(0, 0); break;
+        case RefPoint::topCenter: setAnchor(0.5f, 0); break;
+        case RefPoint::topRight: setAnchor(1, 0); break;
+        case RefPoint::centerLeft: setAnchor(0, 0.5f); break;
+        case RefPoint::centerRight: setAnchor(1, 0.5f); break;
+        case RefPoint::bottomLeft: setAnchor(0, 1); break;
+        case RefPoint::bottomCenter: setAnchor(0.5f, 1); break;
+        case RefPoint::bottomRight: setAnchor(1, 1); break;
     }
 }
 
@@ -208,7 +208,8 @@ void Group::insert(std::size_t index, const DisplayObjectPtr& obj) {
 }
 
 void Group::detach(DisplayObject* obj) {
-    auto it = std::find_if(children_.begin(), children_.end(), [&](const DisplayObjectPtr& c) { return c.get() == obj; });
+    auto it =
+        std::find_if(children_.begin(), children_.end(), [&](const DisplayObjectPtr& c) { return c.get() == obj; });
     if (it == children_.end()) return;
     DisplayObjectPtr keep = *it;
     children_.erase(it);
@@ -312,7 +313,8 @@ bool Image::drawMasked(Renderer& r, const Affine& m, float a, const Affine& obje
     if (missing_) return false;
     const MaskInfo* mk = mask();
     char key[160];
-    std::snprintf(key, sizeof key, "%g %g %g %g %g %g %g", maskX, maskY, maskRotation, maskXScale, maskYScale, width_, height_);
+    std::snprintf(key, sizeof key, "%g %g %g %g %g %g %g", maskX, maskY, maskRotation, maskXScale, maskYScale, width_,
+                  height_);
     const Renderer::Tex* t = r.masked(serial_, key, file_, mk->file, objectToMask, width_, height_, mk->w, mk->h);
     if (!t) return false;
     r.quad(t, nullptr, m, width_, height_, tint, a, blend);
@@ -486,7 +488,8 @@ void Sprite::drawSelf(Renderer& r, const Affine& m, float a) {
     const SpriteSequence* s = current();
     if (!sheet_) return;
     int sheetIndex = 1;
-    if (s && !s->frames.empty()) sheetIndex = s->frames[static_cast<std::size_t>(std::clamp(frame_, 1, static_cast<int>(s->frames.size())) - 1)];
+    if (s && !s->frames.empty())
+        sheetIndex = s->frames[static_cast<std::size_t>(std::clamp(frame_, 1, static_cast<int>(s->frames.size())) - 1)];
     const Renderer::Tex* t = missing_ ? nullptr : r.picture(sheet_->file);
     if (!t || sheetIndex < 1 || sheetIndex > static_cast<int>(sheet_->frames.size())) {
         r.quad(r.placeholder(sheet_->file + " #" + std::to_string(sheetIndex), width_, height_), nullptr, m, width_,
@@ -497,7 +500,8 @@ void Sprite::drawSelf(Renderer& r, const Affine& m, float a) {
     // The texture may be the "@2" sheet: scale the sheet coordinates to its size.
     float kx = sheet_->sheetWidth > 0 ? static_cast<float>(t->w) / sheet_->sheetWidth : 1;
     float ky = sheet_->sheetHeight > 0 ? static_cast<float>(t->h) / sheet_->sheetHeight : 1;
-    SDL_Rect src{static_cast<int>(f.x * kx), static_cast<int>(f.y * ky), static_cast<int>(f.w * kx), static_cast<int>(f.h * ky)};
+    SDL_Rect src{static_cast<int>(f.x * kx), static_cast<int>(f.y * ky), static_cast<int>(f.w * kx),
+                 static_cast<int>(f.h * ky)};
     r.quad(t, &src, m * Affine{1, 0, 0, 1, static_cast<float>(f.offsetX), static_cast<float>(f.offsetY)},
            static_cast<float>(f.w), static_cast<float>(f.h), {255, 255, 255, 255}, a, blend);
 }

@@ -115,7 +115,7 @@ SDL_Surface* renderTextSurface(const TextOptions& o, float scale) {
     SDL_Color white{255, 255, 255, 255};
     SDL_Surface* s = nullptr;
     if (o.width > 0) {
-        TTF_SetFontWrappedAlign(f, o.align == Align::center ? TTF_WRAPPED_ALIGN_CENTER
+        TTF_SetFontWrappedAlign(f, o.align == Align::center  ? TTF_WRAPPED_ALIGN_CENTER
                                    : o.align == Align::right ? TTF_WRAPPED_ALIGN_RIGHT
                                                              : TTF_WRAPPED_ALIGN_LEFT);
         s = TTF_RenderUTF8_Blended_Wrapped(f, o.text.c_str(), white,
@@ -139,7 +139,9 @@ std::size_t g_peakBytes = 0;
 
 void notePeak() { g_peakBytes = std::max(g_peakBytes, pictureBytes()); }
 
-std::size_t bytesOf(const Renderer::Tex& t) { return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4; }
+std::size_t bytesOf(const Renderer::Tex& t) {
+    return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
+}
 
 }  // namespace
 
@@ -224,7 +226,8 @@ Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
     return t;
 }
 
-Renderer::Entry& Renderer::keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t) {
+Renderer::Entry& Renderer::keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file,
+                                Tex t) {
     Entry& e = cache[key];
     e.t = t;
     e.file = file;
@@ -408,21 +411,22 @@ const Renderer::Tex* Renderer::text(const TextOptions& o, float& wUnits, float& 
 
 static SDL_BlendMode sdlBlend(Blend b) {
     switch (b) {
-    case Blend::normal: return SDL_BLENDMODE_BLEND;
-    case Blend::additive: return SDL_BLENDMODE_ADD;
-    case Blend::multiply: return SDL_BLENDMODE_MUL;
-    case Blend::screen: {
-        // dst + src - src*dst; renderers without custom modes (the software one) take the closest: additive.
-        static SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
-            SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
-            SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
-        return screen;
-    }
+        case Blend::normal: return SDL_BLENDMODE_BLEND;
+        case Blend::additive: return SDL_BLENDMODE_ADD;
+        case Blend::multiply: return SDL_BLENDMODE_MUL;
+        case Blend::screen: {
+            // dst + src - src*dst; renderers without custom modes (the software one) take the closest: additive.
+            static SDL_BlendMode screen = SDL_ComposeCustomBlendMode(
+                SDL_BLENDFACTOR_ONE, SDL_BLENDFACTOR_ONE_MINUS_SRC_COLOR, SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO,
+                SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+            return screen;
+        }
     }
     return SDL_BLENDMODE_BLEND;
 }
 
-void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, Color c, float alpha, Blend b) {
+void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, Color c, float alpha,
+                    Blend b) {
     if (!t || !t->tex) return;
     SDL_BlendMode mode = sdlBlend(b);
     if (t->tex != batchTex_ || mode != batchBlend_) {
@@ -447,8 +451,10 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
         // On a window, SDL's software blitters are fast for a plain copy and slow once the picture is faded (every
         // picture of both screens in a cross-fade): a faded copy of one texel to a pixel is blended here.
         int sw = src ? src->w : t->w, sh = src ? src->h : t->h;
-        bool oneToOne = std::fabs(w * m.a - static_cast<float>(sw)) < 0.01f && std::fabs(h * m.d - static_cast<float>(sh)) < 0.01f;
-        if (software_ && withAlpha_ && oneToOne && b == Blend::normal && (col.r & col.g & col.b) == 255 && col.a != 255) {
+        bool oneToOne =
+            std::fabs(w * m.a - static_cast<float>(sw)) < 0.01f && std::fabs(h * m.d - static_cast<float>(sh)) < 0.01f;
+        if (software_ && withAlpha_ && oneToOne && b == Blend::normal && (col.r & col.g & col.b) == 255 &&
+            col.a != 255) {
             drawTurned(t, src, m, w, h, col);
             return;
         }
@@ -485,7 +491,7 @@ inline unsigned div255(unsigned x) { return (x * 32897u) >> 23; }  // x / 255, e
 struct Layout {
     int r, g, b, a;  // shifts
     bool srcAlpha, dstAlpha;
-    Uint32 keep;     // destination bits that no channel owns (the X of XRGB)
+    Uint32 keep;  // destination bits that no channel owns (the X of XRGB)
 };
 
 // One row of a turned picture blended straight into the screen, with the formulas of SDL's own blitters
@@ -547,15 +553,6 @@ using U8x8 = std::uint8_t __attribute__((vector_size(8)));
 
 inline U16x8 div255(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }  // x / 255, to within one step
 
-// Each pixel's alpha (its top byte) in all four of its lanes. GCC and Clang name the shuffle differently.
-inline U16x8 alphaOfEach(U16x8 v) {
-#if defined(__clang__)
-    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
-#else
-    return __builtin_shuffle(v, U16x8{3, 3, 3, 3, 7, 7, 7, 7});
-#endif
-}
-
 // A row copied one texel to one pixel, blended with an opacity of `alpha` (0..255) on top of each pixel's own:
 // how a cross-fade draws every picture of both screens. Alpha is the top byte in both window layouts.
 void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool srcAlpha) {
@@ -570,7 +567,12 @@ void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool
         std::memcpy(&s8, src + x, 8);
         std::memcpy(&d8, out + x, 8);
         U16x8 sv = __builtin_convertvector(s8, U16x8), dv = __builtin_convertvector(d8, U16x8);
-        U16x8 a = srcAlpha ? div255(alphaOfEach(sv) * ma) : ma;
+#if defined(__clang__)
+        U16x8 spread = __builtin_shufflevector(sv, sv, 3, 3, 3, 3, 7, 7, 7, 7);
+#else
+        U16x8 spread = __builtin_shuffle(sv, U16x8{3, 3, 3, 3, 7, 7, 7, 7});
+#endif
+        U16x8 a = srcAlpha ? div255(spread * ma) : ma;
         U16x8 o = div255(sv * a + dv * (full - a));
         U8x8 o8 = __builtin_convertvector(o, U8x8);
         std::memcpy(out + x, &o8, 8);
@@ -579,8 +581,7 @@ void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool
         Uint32 p = src[x], d = out[x];
         unsigned a = srcAlpha ? div255((p >> 24) * alpha) : alpha;
         Uint32 o = 0;
-        for (int c = 0; c < 32; c += 8)
-            o |= div255(((p >> c) & 0xff) * a + ((d >> c) & 0xff) * (255 - a)) << c;
+        for (int c = 0; c < 32; c += 8) o |= div255(((p >> c) & 0xff) * a + ((d >> c) & 0xff) * (255 - a)) << c;
         out[x] = o;
     }
 }
@@ -594,7 +595,12 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
     const SDL_PixelFormat* df = target->format;
     bool same = sf->Rmask == df->Rmask && sf->Gmask == df->Gmask && sf->Bmask == df->Bmask &&
                 (!sf->Amask || !df->Amask || sf->Amask == df->Amask);
-    Layout l{sf->Rshift, sf->Gshift, sf->Bshift, sf->Amask ? sf->Ashift : df->Ashift, sf->Amask != 0, df->Amask != 0,
+    Layout l{sf->Rshift,
+             sf->Gshift,
+             sf->Bshift,
+             sf->Amask ? sf->Ashift : df->Ashift,
+             sf->Amask != 0,
+             df->Amask != 0,
              ~(df->Rmask | df->Gmask | df->Bmask | df->Amask)};
     SDL_FreeFormat(sf);
     if (!same) return false;
@@ -620,7 +626,8 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
                          mode == SDL_BLENDMODE_BLEND && (col.r & col.g & col.b) == 255 && l.a == 24;
     for (int y = 0; y < box.h; ++y) {
         auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                              static_cast<std::ptrdiff_t>(box.y + y) * target->pitch) + box.x;
+                                              static_cast<std::ptrdiff_t>(box.y + y) * target->pitch) +
+                    box.x;
         double cx = box.x + 0.5, cy = box.y + y + 0.5;
         long long u = std::llround((k.a * cx + k.c * cy + k.tx) * one);
         long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
@@ -695,8 +702,10 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
     for (const Point& q : p)
         if (!std::isfinite(q.x) || !std::isfinite(q.y)) return;
     float big = 1e6f;
-    int bx0 = static_cast<int>(std::floor(std::clamp(xMin, -big, big))), by0 = static_cast<int>(std::floor(std::clamp(yMin, -big, big)));
-    int bx1 = static_cast<int>(std::ceil(std::clamp(xMax, -big, big))), by1 = static_cast<int>(std::ceil(std::clamp(yMax, -big, big)));
+    int bx0 = static_cast<int>(std::floor(std::clamp(xMin, -big, big))),
+        by0 = static_cast<int>(std::floor(std::clamp(yMin, -big, big)));
+    int bx1 = static_cast<int>(std::ceil(std::clamp(xMax, -big, big))),
+        by1 = static_cast<int>(std::ceil(std::clamp(yMax, -big, big)));
     SDL_Rect box{bx0, by0, bx1 - bx0, by1 - by0};
     if (!SDL_IntersectRect(&box, &area, &box)) return;
     Affine inv = m.inverse();
@@ -709,7 +718,8 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
     constexpr double one = 65536.0;
     const long long uLo = static_cast<long long>(s.x) << 16, uHi = static_cast<long long>(s.x + s.w) << 16;
     const long long vLo = static_cast<long long>(s.y) << 16, vHi = static_cast<long long>(s.y + s.h) << 16;
-    const long long du = std::llround(static_cast<double>(k.a) * one), dv = std::llround(static_cast<double>(k.b) * one);
+    const long long du = std::llround(static_cast<double>(k.a) * one),
+                    dv = std::llround(static_cast<double>(k.b) * one);
 
     SDL_BlendMode mode = SDL_BLENDMODE_BLEND;
     SDL_GetTextureBlendMode(t->tex, &mode);
@@ -752,7 +762,9 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
                 out[x] = neutral;
                 continue;
             }
-            Uint32 px = reinterpret_cast<const Uint32*>(srcBase + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16] | opaque;
+            Uint32 px =
+                reinterpret_cast<const Uint32*>(srcBase + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16] |
+                opaque;
             if (tintHere) {
                 Uint8 r, g, b, a;
                 SDL_GetRGBA(px, pf, &r, &g, &b, &a);

@@ -21,9 +21,7 @@ protected:
         ASSERT_TRUE(iniciar());
     }
 
-    void guion(const std::string& texto) { ASSERT_EQ(app->script().runText(texto, *app), 0) << texto; }
     eng::DisplayObjectPtr objeto(const char* nombre) { return escenaActual()->objeto(nombre); }
-    std::size_t ahora() const { return eng::audio().playLog().size(); }
 };
 
 // At every one of the 36 dial positions the outgoing beam starts on the dial, where the incoming beam arrives, and

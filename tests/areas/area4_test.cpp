@@ -300,7 +300,7 @@ TEST_F(Area4, TheSpotRingAndTheGemsEnteredSolvedTakeNoTouch) {
         estado().fijar(c.bandera, 1);
         ir(c.escena);
         Escena* e = escenaActual();
-        const std::size_t desde = eng::audio().playLog().size();
+        const std::size_t desde = ahora();
         for (const char* n : c.piezas) {
             auto o = e->objeto(n);
             EXPECT_EQ(o->alpha, c.alpha) << n;
@@ -317,7 +317,7 @@ TEST_F(Area4, TheSpotRingAndTheGemsEnteredSolvedTakeNoTouch) {
                 EXPECT_FLOAT_EQ(e->objeto(n)->y, c.y) << n;
             }
         }
-        EXPECT_EQ(eng::audio().playLog().size(), desde);
+        EXPECT_EQ(ahora(), desde);
         EXPECT_EQ(eng::scenes().currentId(), c.escena);
     }
 }

@@ -103,7 +103,7 @@ TEST_F(Resueltas, ASolvedScreenEnteredAgainTakesNoTouchOnItsSolvedParts) {
         Escena* e = escenaActual();
         ASSERT_NE(e, nullptr);
         const std::string antes = textoGuardado(estado());
-        const std::size_t desde = eng::audio().playLog().size();
+        const std::size_t desde = ahora();
         for (const std::string& n : piezas(*e)) {
             if (c.otras.count(n)) continue;
             auto o = e->objeto(n);
@@ -115,7 +115,7 @@ TEST_F(Resueltas, ASolvedScreenEnteredAgainTakesNoTouchOnItsSolvedParts) {
                 ADD_FAILURE() << "a touch on " << n << " leads to " << eng::scenes().currentId();
                 break;
             }
-            EXPECT_EQ(eng::audio().playLog().size(), desde) << "after a touch on " << n << ": "
+            EXPECT_EQ(ahora(), desde) << "after a touch on " << n << ": "
                                                             << eng::audio().playLog().back().file;
             EXPECT_EQ(textoGuardado(estado()), antes) << "after a touch on " << n;
         }

@@ -86,9 +86,9 @@ struct TurnCase {
 };
 
 const TurnCase kTurns[] = {
-    {"upright", 0, 1, 1},       {"quarter turn", 90, 1, 1},   {"half turn", 180, 1, 1}, {"three quarters", 270, 1, 1},
-    {"an odd angle", 33, 1, 1}, {"mirrored", 0, -1, 1},       {"upside down", 0, 1, -1}, {"mirrored and turned", 45, -1, 1},
-    {"mirrored and scaled", 0, -1.7f, 1.3f},
+    {"upright", 0, 1, 1},          {"quarter turn", 90, 1, 1},         {"half turn", 180, 1, 1},
+    {"three quarters", 270, 1, 1}, {"an odd angle", 33, 1, 1},         {"mirrored", 0, -1, 1},
+    {"upside down", 0, 1, -1},     {"mirrored and turned", 45, -1, 1}, {"mirrored and scaled", 0, -1.7f, 1.3f},
 };
 
 }  // namespace

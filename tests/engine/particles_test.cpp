@@ -241,5 +241,7 @@ TEST_F(Effects, AProcessEndingThroughExitWithAScreenAliveUsesNothingAlreadyGone)
     go("SPARKS");
     waitMs(500);
     ASSERT_GT(particles().liveParticles(), 0u);
+    // A forked child would inherit the audio device's thread half-alive; a child started afresh has its own.
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
     EXPECT_EXIT(std::exit(0), ::testing::ExitedWithCode(0), "");
 }

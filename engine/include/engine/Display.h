@@ -23,7 +23,17 @@ struct TouchEvent;
 using TouchHandler = std::function<bool(TouchEvent&)>;
 
 // The point of an object that x and y place, and about which it rotates and scales.
-enum class RefPoint { center, topLeft, topCenter, topRight, centerLeft, centerRight, bottomLeft, bottomCenter, bottomRight };
+enum class RefPoint {
+    center,
+    topLeft,
+    topCenter,
+    topRight,
+    centerLeft,
+    centerRight,
+    bottomLeft,
+    bottomCenter,
+    bottomRight
+};
 
 // How an object is blended over what lies beneath. "screen" and "multiply" fall back to the closest mode the
 // renderer offers when it has no exact one.
@@ -46,10 +56,16 @@ public:
     // For tests and scripts; not used by the engine otherwise.
     std::string name{};
 
-    void setPosition(float px, float py) { x = px; y = py; }
+    void setPosition(float px, float py) {
+        x = px;
+        y = py;
+    }
     // The reference point as a fraction of the size (0,0 top left, 0.5,0.5 centre, the default). Changing it does
     // not change x and y: the object moves so that its new reference point stands at (x, y).
-    void setAnchor(float ax, float ay) { anchorX_ = ax; anchorY_ = ay; }
+    void setAnchor(float ax, float ay) {
+        anchorX_ = ax;
+        anchorY_ = ay;
+    }
     void setReferencePoint(RefPoint p);
     float anchorX() const { return anchorX_; }
     float anchorY() const { return anchorY_; }
@@ -75,7 +91,7 @@ public:
     float contentAlpha() const;
 
     // Transforms: local (the object's own units, origin at its top-left corner) to content units.
-    Affine localTransform() const;  // object -> parent
+    Affine localTransform() const;    // object -> parent
     Affine contentTransform() const;  // object -> content area
     Point localToContent(Point p) const { return contentTransform().apply(p); }
     Point contentToLocal(Point p) const { return contentTransform().inverse().apply(p); }
@@ -211,10 +227,10 @@ enum class Align { left, center, right };
 
 struct TextOptions {
     std::string text{};
-    std::string font{};       // family name, found through fontconfig
-    float size = 16;        // in content units
-    float width = 0;        // wrap width; 0 = one line as wide as the text
-    float height = 0;       // box height; 0 = as high as the text needs
+    std::string font{};  // family name, found through fontconfig
+    float size = 16;     // in content units
+    float width = 0;     // wrap width; 0 = one line as wide as the text
+    float height = 0;    // box height; 0 = as high as the text needs
     Align align = Align::left;
     Color color{255, 255, 255, 255};
 };
@@ -252,7 +268,7 @@ struct SheetFrame {
 };
 
 struct SpriteSheet {
-    std::string file{};            // the sheet picture ("@2" rule as for Image)
+    std::string file{};                   // the sheet picture ("@2" rule as for Image)
     int sheetWidth = 0, sheetHeight = 0;  // size of the 1x sheet in pixels
     int frameWidth = 0, frameHeight = 0;  // untrimmed frame size = the sprite's size in content units
     std::vector<SheetFrame> frames{};
@@ -261,8 +277,8 @@ struct SpriteSheet {
 struct SpriteSequence {
     std::string name{};
     std::vector<int> frames{};  // indices into the sheet, counted from 1
-    double timeMs = 0;        // total time of one run through the frames
-    int loopCount = 1;        // runs; 0 = forever
+    double timeMs = 0;          // total time of one run through the frames
+    int loopCount = 1;          // runs; 0 = forever
 };
 
 class Sprite : public DisplayObject {

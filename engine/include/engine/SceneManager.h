@@ -5,8 +5,9 @@
 // - A change is carried out after the event that asked for it (the factory sees the state set before and after
 //   the request within that event); within one event the first request wins, later ones are ignored.
 // - Effects (Effect, named "crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom",
-//   "downFlip" where a text names one): each lasts at most 500 ms. While one runs, the screens take no touches (objects above the view still do). A request made
-//   during a transition finishes the running one at once and starts.
+//   "downFlip" where a text names one): each lasts at most 500 ms. While one runs, the screens take no touches
+//   (objects above the view still do). A request made during a transition finishes the running one at once and
+//   starts.
 // - A change closes the open pop-up. hidePopup() with none open does nothing. An open pop-up takes every touch that
 //   reaches it.
 // - An identifier that no factory has prints a console line and changes nothing.
