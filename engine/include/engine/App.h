@@ -109,6 +109,7 @@ public:
 
 private:
     void teardown();
+    bool openWindow();
     void updateLetterbox();
     void pollEvents();
     AppSettings settings_;
