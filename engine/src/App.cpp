@@ -13,6 +13,7 @@
 #include <iostream>
 #include <map>
 
+#include "app_impl.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Context.h"
@@ -23,7 +24,6 @@
 #include "engine/Random.h"
 #include "engine/SceneManager.h"
 #include "engine/Script.h"
-#include "app_impl.h"
 #include "internal.h"
 
 namespace eng {
@@ -295,10 +295,11 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
     std::string error;
     auto o = parseArgs(argc, argv, error);
     if (!o) {
-        std::cerr << error << "\n"
-                  << "usage: " << (argc > 0 ? argv[0] : "app")
-                  << " [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]"
-                     " [--list-screens]\n";
+        std::cerr
+            << error << "\n"
+            << "usage: " << (argc > 0 ? argv[0] : "app")
+            << " [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]"
+               " [--list-screens]\n";
         return 2;
     }
     if (o->listScreens) {

@@ -68,7 +68,8 @@ bool App::screenshot(const std::string& path) {
     SDL_Surface* out = nullptr;
     if (options_.headless) {
         float s = impl_->scale;
-        int w = static_cast<int>(std::lround(settings_.contentWidth * s)), h = static_cast<int>(std::lround(settings_.contentHeight * s));
+        int w = static_cast<int>(std::lround(settings_.contentWidth * s)),
+            h = static_cast<int>(std::lround(settings_.contentHeight * s));
         if (!impl_->shotSurface) {
             impl_->shotSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
             impl_->shotSdl = SDL_CreateSoftwareRenderer(impl_->shotSurface);
@@ -107,43 +108,45 @@ void App::pollEvents() {
     constexpr int kMouse = 1000;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-        case SDL_QUIT:
-            exitRequested_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend(true);
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) suspend(false);
-            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                Point p = toContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                injectTouch(Phase::began, p.x, p.y, kMouse);
+            case SDL_QUIT: exitRequested_ = true; break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST)
+                    suspend(true);
+                else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED)
+                    suspend(false);
+                else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    Point p = toContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    injectTouch(Phase::began, p.x, p.y, kMouse);
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.state & SDL_BUTTON_LMASK) {
+                    Point p = toContent(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
+                    injectTouch(Phase::moved, p.x, p.y, kMouse);
+                }
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    Point p = toContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
+                    injectTouch(Phase::ended, p.x, p.y, kMouse);
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                int ww = 1, wh = 1;
+                SDL_GetWindowSize(impl_->window, &ww, &wh);
+                Point p = toContent(e.tfinger.x * ww, e.tfinger.y * wh);
+                Phase ph = e.type == SDL_FINGERDOWN ? Phase::began
+                           : e.type == SDL_FINGERUP ? Phase::ended
+                                                    : Phase::moved;
+                injectTouch(ph, p.x, p.y, static_cast<int>(e.tfinger.fingerId & 0x3fffffff));
+                break;
             }
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.state & SDL_BUTTON_LMASK) {
-                Point p = toContent(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                injectTouch(Phase::moved, p.x, p.y, kMouse);
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                Point p = toContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                injectTouch(Phase::ended, p.x, p.y, kMouse);
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int ww = 1, wh = 1;
-            SDL_GetWindowSize(impl_->window, &ww, &wh);
-            Point p = toContent(e.tfinger.x * ww, e.tfinger.y * wh);
-            Phase ph = e.type == SDL_FINGERDOWN ? Phase::began : e.type == SDL_FINGERUP ? Phase::ended : Phase::moved;
-            injectTouch(ph, p.x, p.y, static_cast<int>(e.tfinger.fingerId & 0x3fffffff));
-            break;
-        }
-        default: break;
+            default: break;
         }
     }
 }

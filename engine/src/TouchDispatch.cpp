@@ -14,7 +14,8 @@ namespace eng {
 
 void App::injectTouch(Phase p, float x, float y, int id) { impl_->queue.push_back({p, x, y, id}); }
 
-static void collectTargets(const DisplayObjectPtr& o, float x, float y, std::vector<DisplayObjectPtr>& out, bool& stop) {
+static void collectTargets(const DisplayObjectPtr& o, float x, float y, std::vector<DisplayObjectPtr>& out,
+                           bool& stop) {
     if (stop || o->removed()) return;
     if (auto g = std::dynamic_pointer_cast<Group>(o)) {
         if (!g->touchesEnabled) return;
@@ -77,10 +78,10 @@ void App::dispatchTouch(Phase p, float x, float y, int id) {
 
 const char* phaseName(Phase p) {
     switch (p) {
-    case Phase::began: return "began";
-    case Phase::moved: return "moved";
-    case Phase::ended: return "ended";
-    case Phase::cancelled: return "cancelled";
+        case Phase::began: return "began";
+        case Phase::moved: return "moved";
+        case Phase::ended: return "ended";
+        case Phase::cancelled: return "cancelled";
     }
     return "?";
 }

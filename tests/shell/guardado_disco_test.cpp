@@ -1,15 +1,14 @@
 // The save file on a real folder that a crash, a power cut, a second copy of the game or a stranger has left in
 // some state: what start-up takes, and what a save leaves on the disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -44,8 +43,8 @@ protected:
 struct Arranque {
     const char* nombre;
     std::function<void(const fs::path& dir)> preparar;
-    const char* consola;   // a line that must be printed ("" for none)
-    const char* ramasc;    // what the record holds afterwards
+    const char* consola;  // a line that must be printed ("" for none)
+    const char* ramasc;   // what the record holds afterwards
     const char* idioma;
 };
 
@@ -54,16 +53,26 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
     const std::string anterior = partida({{"ramasc", "1"}, {"cuchillot", "1"}, {"idioma", "en"}});
     std::vector<Arranque> casos = {
         {"power cut: empty file, whole backup",
-         [&](const fs::path& d) { prueba::escribirArchivo(d / "datos.txt", ""), prueba::escribirArchivo(d / "datos.txt.bak", anterior); },
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", ""), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
+         },
          "se carga la copia datos.txt.bak", "1", "en"},
         {"file cut to a few values, whole backup",
-         [&](const fs::path& d) { prueba::escribirArchivo(d / "datos.txt", buena.substr(0, 40)), prueba::escribirArchivo(d / "datos.txt.bak", anterior); },
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", buena.substr(0, 40)),
+                 prueba::escribirArchivo(d / "datos.txt.bak", anterior);
+         },
          "se carga la copia datos.txt.bak", "1", "en"},
-        {"whole file and a backup: the file", [&](const fs::path& d) {
+        {"whole file and a backup: the file",
+         [&](const fs::path& d) {
              prueba::escribirArchivo(d / "datos.txt", buena), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         }, "Cargando Estado...", "1", "en"},
+         },
+         "Cargando Estado...", "1", "en"},
         {"empty file, cut backup: the empty file, in the device's language",
-         [&](const fs::path& d) { prueba::escribirArchivo(d / "datos.txt", ""), prueba::escribirArchivo(d / "datos.txt.bak", anterior.substr(0, 900)); },
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", ""),
+                 prueba::escribirArchivo(d / "datos.txt.bak", anterior.substr(0, 900));
+         },
          "datos.txt: trae 0 de 392", "0", "es"},
         {"no file: a backup is not taken for a game the player deleted",
          [&](const fs::path& d) { prueba::escribirArchivo(d / "datos.txt.bak", anterior); }, "", "0", "es"},
@@ -71,9 +80,11 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
          "datos.txt no se puede leer", "0", "es"},
         {"looping link", [](const fs::path& d) { fs::create_symlink(d / "datos.txt", d / "datos.txt"); },
          "datos.txt no se puede leer", "0", "es"},
-        {"unreadable file, whole backup", [&](const fs::path& d) {
+        {"unreadable file, whole backup",
+         [&](const fs::path& d) {
              fs::create_symlink(d / "nowhere", d / "datos.txt"), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         }, "se carga la copia datos.txt.bak", "1", "en"},
+         },
+         "se carga la copia datos.txt.bak", "1", "en"},
         {"a FIFO, which would block the start", [](const fs::path& d) { ::mkfifo((d / "datos.txt").c_str(), 0600); },
          "datos.txt no es un archivo normal", "0", "es"},
         {"a folder", [](const fs::path& d) { fs::create_directory(d / "datos.txt"); },

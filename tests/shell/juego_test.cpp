@@ -1,13 +1,14 @@
 // The shell running for real, headless, over stand-in game screens: start-up, the save file on disk, the
 // heads-up display, the inventory bar and the notebook.
+#include "tests/support/juego.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <sys/resource.h>
 
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -18,7 +19,6 @@
 #include "shell/inventario.h"
 #include "shell/partida.h"
 #include "shell/traducciones.h"
-#include "tests/support/juego.h"
 
 namespace selva {
 namespace {
@@ -59,7 +59,8 @@ void escenaDePrueba(eng::Screen& s, const char* id) {
     zona(s, 400, 40, 60, 60, [&s] { s.after(100, [] { eng::scenes().gotoScene("PRUEBA2"); }); });
 }
 
-[[maybe_unused]] const bool kPrueba = eng::registerScreen("PRUEBA", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA"); });
+[[maybe_unused]] const bool kPrueba =
+    eng::registerScreen("PRUEBA", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA"); });
 [[maybe_unused]] const bool kPrueba2 =
     eng::registerScreen("PRUEBA2", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA2"); });
 
@@ -81,7 +82,8 @@ struct LimiteDeArchivo {
 };
 
 // A save file of the default values with some replaced by name.
-std::string archivo(std::initializer_list<std::pair<std::string_view, std::string>> cambios, std::string idioma = "en") {
+std::string archivo(std::initializer_list<std::pair<std::string_view, std::string>> cambios,
+                    std::string idioma = "en") {
     EstadoJuego e;
     e.porDefecto();
     e.fijar("idioma", idioma);
@@ -168,9 +170,10 @@ TEST_F(Juego, LaterStartsKeepTheSavedLanguageAndVolumes) {
 TEST_F(Juego, WriteLoadWriteGivesTheSameBytes) {
     arrancarJuego();
     // (The stand-in scene is no place to resume: the scene saved is one of the game's.)
-    ASSERT_TRUE(guion("goto PRUEBA\nset prueba_item 7\ntap 240 40\nset prueba_item 12\ntap 240 40\n"
-                      "set ramasc 1\nset vmusica 0.35\nset secuencia 3142\nset E304ETEMPLOSV 1\nset pista15 1\n"
-                      "set escena E110HUB\nsuspend\n"));
+    ASSERT_TRUE(
+        guion("goto PRUEBA\nset prueba_item 7\ntap 240 40\nset prueba_item 12\ntap 240 40\n"
+              "set ramasc 1\nset vmusica 0.35\nset secuencia 3142\nset E304ETEMPLOSV 1\nset pista15 1\n"
+              "set escena E110HUB\nsuspend\n"));
     const std::string primero = prueba::leerArchivo(datos());
     EXPECT_NE(primero.find("E110HUB, en, Audio/pista.mp3, 0.35, 0.9, 7, 12, 0, "), std::string::npos);
     app->restart();
@@ -330,9 +333,10 @@ TEST_F(Juego, SelectionShowsTheNameAndPrintsItsSlot) {
     aLaEscena();
     for (int n : {40, 9, 1, 31}) tomar(n);
     esperar(300);
-    ASSERT_TRUE(guion("select 1\nexpect-selected 1\nexpect-text item1\n"
-                      "expect-console El item seleccionado es el numero 1 en el slot 3\n"
-                      "select 1\nexpect-console El item seleccionado es el numero 1 en el slot 3\n"));
+    ASSERT_TRUE(
+        guion("select 1\nexpect-selected 1\nexpect-text item1\n"
+              "expect-console El item seleccionado es el numero 1 en el slot 3\n"
+              "select 1\nexpect-console El item seleccionado es el numero 1 en el slot 3\n"));
     EXPECT_TRUE(hud().selector->isOnScreen());
     EXPECT_FLOAT_EQ(centro(hud().selector).x, centro(imagenDeItem(1)).x);
     EXPECT_TRUE(hud().nombre->isOnScreen());
@@ -349,7 +353,8 @@ TEST_F(Juego, SelectionShowsTheNameAndPrintsItsSlot) {
     EXPECT_TRUE(consolaTiene("El item seleccionado es el numero 0"));
     // From a closed bar, `select` opens it first.
     esperar(300);
-    ASSERT_TRUE(guion("select 9\nexpect-selected 9\nexpect-console El item seleccionado es el numero 9 en el slot 2\n"));
+    ASSERT_TRUE(
+        guion("select 9\nexpect-selected 9\nexpect-console El item seleccionado es el numero 9 en el slot 2\n"));
 }
 
 TEST_F(Juego, LanguageChangeShowsInTheNextTappedName) {
@@ -369,8 +374,9 @@ TEST_F(Juego, UsingAnItemRemovesItsOwnEntryAndClosesTheBar) {
     aLaEscena();
     for (int n : {1, 2, 3, 4, 5, 6, 7}) tomar(n);
     estado().fijar("prueba_usar", 3.0);
-    ASSERT_TRUE(guion("select 3\ntap 240 110\nexpect-inventory 1 2 4 5 6 7\nexpect-selected 0\n"
-                      "expect slot3 4\nexpect slot6 7\nexpect slot7 0\n"));
+    ASSERT_TRUE(
+        guion("select 3\ntap 240 110\nexpect-inventory 1 2 4 5 6 7\nexpect-selected 0\n"
+              "expect slot3 4\nexpect slot6 7\nexpect slot7 0\n"));
     EXPECT_FALSE(imagenDeItem(3)->visible);
     EXPECT_EQ(pos(), 1);
     esperar(300);
@@ -476,8 +482,9 @@ TEST_F(Juego, NotebookButtonActsOnlyWhenRaised) {
     EXPECT_EQ(hud().libreta->alpha, 0);
     esperar(300);
     ASSERT_FLOAT_EQ(hud().botonNotas->y, kNotasYAlta);
-    ASSERT_TRUE(guion("tap 40 187\nexpect-played Audio/PasarPagina.wav\nexpect-scene PRUEBA\nwait 500\n"
-                      "expect-scene E000INDICE\nwait 200\n"));
+    ASSERT_TRUE(
+        guion("tap 40 187\nexpect-played Audio/PasarPagina.wav\nexpect-scene PRUEBA\nwait 500\n"
+              "expect-scene E000INDICE\nwait 200\n"));
     EXPECT_FLOAT_EQ(hud().ginventario->y, kBarraYCerrada);
 }
 

@@ -1,10 +1,10 @@
 #include "tests/support/juego.h"
 
+#include <unistd.h>
+
 #include <fstream>
 #include <sstream>
 #include <system_error>
-
-#include <unistd.h>
 
 #include "shell/arranque.h"
 
@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 void JuegoSinVentana::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("selva-" + std::string(info->test_suite_name()) + "-" + std::string(info->name()) +
-                                       "-" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("selva-" + std::string(info->test_suite_name()) + "-" +
+                                       std::string(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
 }
