@@ -88,7 +88,8 @@ int main(int argc, char** argv) {
             survey.push_back({id, heapMb() - before});
         }
         std::stable_sort(survey.begin(), survey.end(), [](const Growth& a, const Growth& b) { return a.mb > b.mb; });
-        std::printf("survey: heap growth over one virtual minute, the ten screens that grew most of %zu\n", survey.size());
+        std::printf("survey: heap growth over one virtual minute, the ten screens that grew most of %zu\n",
+                    survey.size());
         for (std::size_t i = 0; i < survey.size() && i < 10; ++i)
             std::printf("  %-18s %+8.3f MB\n", survey[i].id.c_str(), survey[i].mb);
         for (std::size_t i = 0; i < survey.size() && i < 5; ++i) named.push_back(survey[i].id);
@@ -114,7 +115,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> scenes;
     for (const std::string& id : screens)
         if (isGameScene(id)) scenes.push_back(id);
-    std::printf("\n%d changes of screen over the %zu game scenes: resident size / heap in use, MB\n", changes, scenes.size());
+    std::printf("\n%d changes of screen over the %zu game scenes: resident size / heap in use, MB\n", changes,
+                scenes.size());
     std::printf("  %5d %7.1f / %7.2f\n", 0, residentMb(), heapMb());
     for (int k = 1; k <= changes && !scenes.empty(); ++k) {
         go(app, scenes[static_cast<std::size_t>(k) % scenes.size()]);
@@ -128,4 +130,3 @@ int main(int argc, char** argv) {
     std::filesystem::remove_all(dir);
     return 0;
 }
-

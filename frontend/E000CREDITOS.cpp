@@ -6,6 +6,4 @@
 using namespace selva;
 using namespace selva::frente;
 
-ENG_SCREEN(E000CREDITOS) {
-    fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(eng::onEnded(volverAlMenu));
-}
+ENG_SCREEN(E000CREDITOS) { fondo(s, "Graficos/E000CREDITOS.jpg")->onTouch(eng::onEnded(volverAlMenu)); }

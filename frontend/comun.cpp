@@ -12,9 +12,7 @@ eng::ImagePtr fondo(eng::Context& c, eng::Group& capa, const std::string& archiv
     return c.image(capa, archivo, 568, 384, 240, 160);
 }
 
-eng::ImagePtr fondo(eng::Context& c, const std::string& archivo) {
-    return fondo(c, c.defaultParent(), archivo);
-}
+eng::ImagePtr fondo(eng::Context& c, const std::string& archivo) { return fondo(c, c.defaultParent(), archivo); }
 
 eng::GroupPtr capa(eng::Screen& s) { return static_cast<eng::Context&>(s).group(s.group()); }
 

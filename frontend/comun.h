@@ -26,8 +26,7 @@ void esquina(eng::DisplayObject& o, float x, float y);
 void volverAlMenu();
 
 // A text box of the front end: `ancho` 0 is one line as wide as the text.
-eng::TextOptions textoDe(std::string texto, std::string_view familia, float tam, eng::Color color,
-                         float ancho = 0);
+eng::TextOptions textoDe(std::string texto, std::string_view familia, float tam, eng::Color color, float ancho = 0);
 
 // The text buttons of the options and language screens: label centred, light blue, white while pressed; placed by
 // their top-left corner; `alSoltar` runs when a touch that began on the button ends on it. They claim their touches.
@@ -35,6 +34,6 @@ eng::TextButtonPtr botonTexto(eng::Context& c, eng::Group& capa, std::string eti
                               float arriba, std::function<void()> alSoltar);
 
 inline constexpr eng::Color kBlanco{255, 255, 255, 255};
-inline constexpr eng::Color kTinta{64, 42, 18, 255};        // the handwriting of the letter and the notes
+inline constexpr eng::Color kTinta{64, 42, 18, 255};  // the handwriting of the letter and the notes
 
 }  // namespace selva::frente

@@ -12,12 +12,12 @@
 namespace selva::frente {
 
 struct FormaPagina {
-    const char* primero;        // key of the first text
-    const char* segundo;        // key of the second text
-    float yPrimero = 74;        // both texts' centre line: the first's ...
-    float ySegundo = 70;        // ... and the second's
-    float yAviso = 160;         // the prompt's centre
-    float altoVelo = 350;       // the band is centred on the top edge, so it covers half of this
+    const char* primero;   // key of the first text
+    const char* segundo;   // key of the second text
+    float yPrimero = 74;   // both texts' centre line: the first's ...
+    float ySegundo = 70;   // ... and the second's
+    float yAviso = 160;    // the prompt's centre
+    float altoVelo = 350;  // the band is centred on the top edge, so it covers half of this
     bool botonMenu = true;
 };
 
@@ -30,7 +30,7 @@ struct Pagina {
     eng::GroupPtr entreMapaYVelo;  // a page's own pictures, above the map and under the band
     eng::RectPtr velo;
     eng::TextPtr primero, segundo, aviso;
-    eng::ImagePtr botonMenu;       // null without one
+    eng::ImagePtr botonMenu;  // null without one
     std::shared_ptr<Momento> momento;
 };
 

@@ -27,7 +27,7 @@ std::string banderaVisitado(const Celda& celda);
 std::string imagenCelda(int area, int numero);
 
 struct Caja {
-    double x, y;           // centre, in points of the map sheet
+    double x, y;  // centre, in points of the map sheet
     double ancho, alto;
 };
 Caja cajaCelda(int numero);

@@ -12,8 +12,8 @@ void construirPaginaGuia(eng::Screen& s, int pagina) {
     fondo(s, "Graficos/E000GUIA.jpg");
 
     for (const Dibujo& d : dibujosDePagina(pagina)) {
-        auto img = s.image(s.group(), std::string(d.imagen), static_cast<float>(d.ancho),
-                           static_cast<float>(d.alto), static_cast<float>(d.x), static_cast<float>(d.y));
+        auto img = s.image(s.group(), std::string(d.imagen), static_cast<float>(d.ancho), static_cast<float>(d.alto),
+                           static_cast<float>(d.x), static_cast<float>(d.y));
         img->alpha = estado().es(d.bandera, 1) ? 1.0f : 0.0f;
     }
 

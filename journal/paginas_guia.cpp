@@ -38,8 +38,8 @@ constexpr Dibujo kPagina8[] = {
     {"pista15", "Graficos/pista15.jpg", 293, 70, 263.37, 206},
 };
 
-const std::array<std::span<const Dibujo>, kPaginasGuia> kPaginas = {
-    kPagina1, kPagina2, kPagina3, kPagina4, kPagina5, kPagina6, kPagina7, kPagina8};
+const std::array<std::span<const Dibujo>, kPaginasGuia> kPaginas = {kPagina1, kPagina2, kPagina3, kPagina4,
+                                                                    kPagina5, kPagina6, kPagina7, kPagina8};
 
 }  // namespace
 

@@ -11,7 +11,7 @@ struct Dibujo {
     std::string_view bandera;  // the clue flag that shows it (pista01 to pista15)
     std::string_view imagen;
     double ancho, alto;
-    double x, y;               // centre
+    double x, y;  // centre
 };
 
 inline constexpr int kPaginasGuia = 8;

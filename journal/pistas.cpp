@@ -14,11 +14,11 @@ namespace selva::diario {
 namespace {
 
 constexpr int kTarjetas = 10;
-constexpr float kCerrada = 240;         // the card picture's x when closed
-constexpr float kAbierta = -140;        // and open: all but a strip at the left edge lies off screen
+constexpr float kCerrada = 240;   // the card picture's x when closed
+constexpr float kAbierta = -140;  // and open: all but a strip at the left edge lies off screen
 constexpr float kDesplazamiento = kCerrada - kAbierta;
 constexpr double kDeslizamientoMs = 500;
-constexpr float kUmbralArrastre = 5;    // further than this on either axis and the touch is a drag
+constexpr float kUmbralArrastre = 5;  // further than this on either axis and the touch is a drag
 
 float centroTarjeta(int k) { return 50.0f + 120.0f * static_cast<float>(k - 1); }
 

@@ -14,7 +14,7 @@ struct ListaPistas {
     std::function<std::string(int k)> titulo;  // its title
     float tituloX;                             // the closed card's title centre
     float anchoTitulo;
-    std::string vuelta;                        // where the back button leads
+    std::string vuelta;  // where the back button leads
 };
 
 // Hint list 1 to 5: cards 10 (n - 1) + 1 to 10 n, back to the hint levels.

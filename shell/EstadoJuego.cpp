@@ -10,6 +10,8 @@ namespace selva {
 
 namespace {
 
+// The saved order, packed as the file writes it.
+// clang-format off
 constexpr std::array<std::string_view, kNumCampos> kCampos = {
     // 1-5: the scene to resume, the language, the music file and the two volumes
     "escena", "idioma", "pista", "vmusica", "vsonido",
@@ -75,6 +77,7 @@ constexpr std::array<std::string_view, kNumCampos> kCampos = {
     // 387-392: objects and mechanisms added last
     "libretat", "templol", "desarmadort", "mallett", "tablaq", "piedrasq",
 };
+// clang-format on
 
 }  // namespace
 
@@ -148,18 +151,14 @@ std::string EstadoJuego::texto(std::string_view nombre) const {
 
 void EstadoJuego::fijar(std::string_view nombre, double v) {
     auto it = valores_.find(nombre);
-    if (it == valores_.end())
-        valores_.emplace(std::string(nombre), v);
-    else
-        it->second = v;
+    if (it == valores_.end()) valores_.emplace(std::string(nombre), v);
+    else it->second = v;
 }
 
 void EstadoJuego::fijar(std::string_view nombre, std::string v) {
     auto it = valores_.find(nombre);
-    if (it == valores_.end())
-        valores_.emplace(std::string(nombre), std::move(v));
-    else
-        it->second = std::move(v);
+    if (it == valores_.end()) valores_.emplace(std::string(nombre), std::move(v));
+    else it->second = std::move(v);
 }
 
 void EstadoJuego::quitar(std::string_view nombre) {
@@ -170,10 +169,8 @@ void EstadoJuego::quitar(std::string_view nombre) {
 void EstadoJuego::porDefecto() {
     for (std::string_view n : kCampos) {
         Valor d = valorPorDefecto(n);
-        if (const double* x = std::get_if<double>(&d))
-            fijar(n, *x);
-        else
-            fijar(n, std::get<std::string>(std::move(d)));
+        if (const double* x = std::get_if<double>(&d)) fijar(n, *x);
+        else fijar(n, std::get<std::string>(std::move(d)));
     }
 }
 

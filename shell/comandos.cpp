@@ -76,10 +76,8 @@ void set(eng::ScriptCall& c) {
     if (c.args.empty() || c.args.size() > 2) return c.invalid("set NAME VALUE");
     const std::string v = c.args.size() == 2 ? textoDeScript(c.args[1]) : std::string();
     double x = aNumero(v);
-    if (std::isnan(x))
-        estado().fijar(c.args[0], v);
-    else
-        estado().fijar(c.args[0], x);
+    if (std::isnan(x)) estado().fijar(c.args[0], v);
+    else estado().fijar(c.args[0], x);
 }
 
 void expect(eng::ScriptCall& c) {
@@ -88,8 +86,8 @@ void expect(eng::ScriptCall& c) {
     const std::string esperado = textoDeScript(c.args[1]);
     const std::string hay = estado().tiene(nombre) ? mostrar(estado().texto(nombre)) : "(unset)";
     double x = aNumero(esperado);
-    const bool bien = std::isnan(x) ? estado().tiene(nombre) && estado().texto(nombre) == esperado
-                                    : estado().numero(nombre) == x;
+    const bool bien =
+        std::isnan(x) ? estado().tiene(nombre) && estado().texto(nombre) == esperado : estado().numero(nombre) == x;
     if (!bien) c.fail(nombre + " is " + hay);
 }
 

@@ -8,9 +8,9 @@
 namespace selva {
 
 // Font family names, found through fontconfig (free substitutes are installed by the set-up command).
-inline constexpr std::string_view fuente = "Mayflower Antique";       // scene messages, story pages, options
-inline constexpr std::string_view fcarta = "Toms Handwriting";        // notes and the letter of the story
-inline constexpr std::string_view fgill = "Gill Sans MT Condensed";   // main menu, item names, bubbles, hints
+inline constexpr std::string_view fuente = "Mayflower Antique";      // scene messages, story pages, options
+inline constexpr std::string_view fcarta = "Toms Handwriting";       // notes and the letter of the story
+inline constexpr std::string_view fgill = "Gill Sans MT Condensed";  // main menu, item names, bubbles, hints
 
 // Audio channels. The music has its own; scenes' ambient loops take fixed channels of theirs; every
 // other sound takes any free channel.

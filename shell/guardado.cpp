@@ -34,7 +34,9 @@ std::string textoGuardado(const EstadoJuego& e) {
 
 bool esEscenaDeJuego(std::string_view id) {
     if (id == "EINTRO" || id == "EINTROA" || id == "EINTROB") return true;
-    auto digito = [&](std::size_t i, char desde, char hasta) { return id.size() > i && id[i] >= desde && id[i] <= hasta; };
+    auto digito = [&](std::size_t i, char desde, char hasta) {
+        return id.size() > i && id[i] >= desde && id[i] <= hasta;
+    };
     return id.size() > 4 && id[0] == 'E' && digito(1, '1', '6') && digito(2, '0', '9') && digito(3, '0', '9');
 }
 
@@ -66,64 +68,65 @@ std::string citar(std::string_view s) {
 bool leerCampo(EstadoJuego& e, std::string_view nombre, const std::string& p, const ReglasLectura& r) {
     const std::string n(nombre);
     if (p.size() > kLargoMaximoValor) {
-        EstadoJuego::Valor d = tipoDe(nombre) == TipoCampo::idioma ? EstadoJuego::Valor(r.idioma) : valorPorDefecto(nombre);
+        EstadoJuego::Valor d =
+            tipoDe(nombre) == TipoCampo::idioma ? EstadoJuego::Valor(r.idioma) : valorPorDefecto(nombre);
         aviso(r, "datos.txt: " + n + " " + citar(p) + " pasa de " + std::to_string(kLargoMaximoValor) +
                      " bytes; se lee " + (comoTexto(d).empty() ? std::string("vacio") : comoTexto(d)));
         e.fijar(nombre, comoTexto(d));
         return tipoDe(nombre) != TipoCampo::secuencia;
     }
     switch (tipoDe(nombre)) {
-    case TipoCampo::escena:
-        // Only a place where a game can go on: a pop-up or the menu would leave Continue with no way back into it.
-        if (p != "EINTRO" && !(esEscenaDeJuego(p) && r.hayPantalla && r.hayPantalla(p))) {
-            aviso(r, "datos.txt: escena " + citar(p) + " no es ninguna escena de juego; se lee EINTRO");
-            e.fijar(nombre, "EINTRO");
-            return true;
+        case TipoCampo::escena:
+            // Only a place where a game can go on: a pop-up or the menu would leave Continue with no way back into it.
+            if (p != "EINTRO" && !(esEscenaDeJuego(p) && r.hayPantalla && r.hayPantalla(p))) {
+                aviso(r, "datos.txt: escena " + citar(p) + " no es ninguna escena de juego; se lee EINTRO");
+                e.fijar(nombre, "EINTRO");
+                return true;
+            }
+            break;
+        case TipoCampo::idioma:
+            if (p != "es" && p != "en") {
+                aviso(r, "datos.txt: idioma " + citar(p) + " no es es ni en; se lee " + r.idioma);
+                e.fijar(nombre, r.idioma);
+                return true;
+            }
+            break;
+        case TipoCampo::pista:
+            // Kept as read so that it goes back unchanged, but never used as a path.
+            if (p != "Audio/pista.mp3")
+                aviso(r, "datos.txt: pista " + citar(p) + " no se usa; la musica es Audio/pista.mp3");
+            break;
+        case TipoCampo::volumen: {
+            double v = aNumero(p);
+            if (std::isnan(v)) {
+                EstadoJuego::Valor d = valorPorDefecto(nombre);
+                aviso(r, "datos.txt: " + n + " " + citar(p) + " no es un numero; se lee " + comoTexto(d));
+                e.fijar(nombre, std::get<double>(d));
+                return true;
+            }
+            if (v < 0 || v > 1) {
+                double c = v < 0 ? 0.0 : 1.0;
+                aviso(r, "datos.txt: " + n + " " + citar(p) + " fuera de 0 a 1; se lee " + formatoNumero(c));
+                e.fijar(nombre, c);
+                return true;
+            }
+            break;
         }
-        break;
-    case TipoCampo::idioma:
-        if (p != "es" && p != "en") {
-            aviso(r, "datos.txt: idioma " + citar(p) + " no es es ni en; se lee " + r.idioma);
-            e.fijar(nombre, r.idioma);
-            return true;
-        }
-        break;
-    case TipoCampo::pista:
-        // Kept as read so that it goes back unchanged, but never used as a path.
-        if (p != "Audio/pista.mp3")
-            aviso(r, "datos.txt: pista " + citar(p) + " no se usa; la musica es Audio/pista.mp3");
-        break;
-    case TipoCampo::volumen: {
-        double v = aNumero(p);
-        if (std::isnan(v)) {
-            EstadoJuego::Valor d = valorPorDefecto(nombre);
-            aviso(r, "datos.txt: " + n + " " + citar(p) + " no es un numero; se lee " + comoTexto(d));
-            e.fijar(nombre, std::get<double>(d));
-            return true;
-        }
-        if (v < 0 || v > 1) {
-            double c = v < 0 ? 0.0 : 1.0;
-            aviso(r, "datos.txt: " + n + " " + citar(p) + " fuera de 0 a 1; se lee " + formatoNumero(c));
-            e.fijar(nombre, c);
-            return true;
-        }
-        break;
-    }
-    case TipoCampo::secuencia:
-        if (!esSecuencia(p)) {
-            aviso(r, "datos.txt: secuencia " + citar(p) +
-                         " no es una secuencia de antorchas; se lee vacia y las cuatro antorchas apagadas");
-            e.fijar(nombre, std::string());
-            return false;
-        }
-        break;
-    case TipoCampo::numero:
-        if (std::isnan(aNumero(p))) {
-            aviso(r, "datos.txt: " + n + " " + citar(p) + " no es un numero; se lee 0");
-            e.fijar(nombre, 0.0);
-            return true;
-        }
-        break;
+        case TipoCampo::secuencia:
+            if (!esSecuencia(p)) {
+                aviso(r, "datos.txt: secuencia " + citar(p) +
+                             " no es una secuencia de antorchas; se lee vacia y las cuatro antorchas apagadas");
+                e.fijar(nombre, std::string());
+                return false;
+            }
+            break;
+        case TipoCampo::numero:
+            if (std::isnan(aNumero(p))) {
+                aviso(r, "datos.txt: " + n + " " + citar(p) + " no es un numero; se lee 0");
+                e.fijar(nombre, 0.0);
+                return true;
+            }
+            break;
     }
     e.fijar(nombre, p);
     return true;
@@ -152,10 +155,8 @@ bool LectorGuardado::anadir(std::string_view bloque) {
             }
             poner(',');
         }
-        if (c == ',')
-            coma_ = true;
-        else
-            poner(c);
+        if (c == ',') coma_ = true;
+        else poner(c);
     }
     return !lleno() && !cortado_;
 }
@@ -186,12 +187,9 @@ void LectorGuardado::leer(EstadoJuego& e, const ReglasLectura& r) {
     }
     for (std::size_t k = hay; k < kNumCampos; ++k) {
         EstadoJuego::Valor d = valorPorDefecto(campos[k]);
-        if (tipoDe(campos[k]) == TipoCampo::idioma)
-            e.fijar(campos[k], r.idioma);
-        else if (const double* x = std::get_if<double>(&d))
-            e.fijar(campos[k], *x);
-        else
-            e.fijar(campos[k], std::get<std::string>(d));
+        if (tipoDe(campos[k]) == TipoCampo::idioma) e.fijar(campos[k], r.idioma);
+        else if (const double* x = std::get_if<double>(&d)) e.fijar(campos[k], *x);
+        else e.fijar(campos[k], std::get<std::string>(d));
     }
     bool antorchas = true;
     for (std::size_t k = 0; k < kNumCampos && k < hay; ++k) antorchas &= leerCampo(e, campos[k], piezas_[k], r);

@@ -36,14 +36,14 @@ bool correri(eng::TouchEvent& e);
 
 // The objects of the display, for the inventory (which fills the bar) and for tests.
 struct Hud {
-    eng::GroupPtr grupo;            // the display's buttons and the notebook sprite
-    eng::ImagePtr botonNotas;       // "Graficos/BotonNotas.png", top-left at (10, 260) lowered, y 170 raised
-    eng::ImagePtr bmenu;            // "Graficos/Bmenu.png"
-    eng::ImagePtr invCerrado;       // "Graficos/InvCerrado.png"
-    eng::ImagePtr invAbierto;       // "Graficos/InvAbierto.png"
-    eng::SpritePtr libreta;         // the notebook sprite
-    eng::GroupPtr ginventario;      // the bar, its origin the bar picture's centre
-    eng::ImagePtr barra;            // "Graficos/FInventario.png"
+    eng::GroupPtr grupo;        // the display's buttons and the notebook sprite
+    eng::ImagePtr botonNotas;   // "Graficos/BotonNotas.png", top-left at (10, 260) lowered, y 170 raised
+    eng::ImagePtr bmenu;        // "Graficos/Bmenu.png"
+    eng::ImagePtr invCerrado;   // "Graficos/InvCerrado.png"
+    eng::ImagePtr invAbierto;   // "Graficos/InvAbierto.png"
+    eng::SpritePtr libreta;     // the notebook sprite
+    eng::GroupPtr ginventario;  // the bar, its origin the bar picture's centre
+    eng::ImagePtr barra;        // "Graficos/FInventario.png"
     eng::ImagePtr bizquierda, bderecha;
     eng::RectPtr selector;
     eng::RectPtr fondonombre;

@@ -13,88 +13,88 @@ namespace selva {
 
 class EstadoJuego;
 
-inline constexpr int kMaxItem = 76;      // item numbers 1 to 76; 0 is no item
+inline constexpr int kMaxItem = 76;  // item numbers 1 to 76; 0 is no item
 inline constexpr int kMaxInventario = 20;
 
 // The picture of every item number; 0 is the fallback for a number without one.
 inline constexpr std::array<std::string_view, kMaxItem + 1> kImagenes = {
-    "Graficos/vacio.png",          // 0 fallback, no name
-    "Graficos/cuchillo.png",       // 1 knife
-    "Graficos/soga.png",           // 2 rope
-    "Graficos/orbea.png",          // 3 blue orb
-    "Graficos/pico.png",           // 4 pickaxe
-    "Graficos/lanza.png",          // 5 spear
-    "Graficos/llavep.png",         // 6 silver key
-    "Graficos/barra.png",          // 7 metal bar
-    "Graficos/manivela.png",       // 8 crank
-    "Graficos/hacha.png",          // 9 axe
-    "Graficos/cartucho.png",       // 10 empty cartridge
-    "Graficos/encendedor.png",     // 11 lighter
-    "Graficos/mtile.png",          // 12 tile
-    "Graficos/herramienta.png",    // 13 tool
-    "Graficos/cabeza.png",         // 14 stone head
-    "Graficos/martillo.png",       // 15 mallet
-    "Graficos/raices.png",         // 16 red roots
-    "Graficos/frascov.png",        // 17 empty jar
-    "Graficos/escalera.png",       // 18 ladder
-    "Graficos/stone.png",          // 19 heavy flat rock
-    "Graficos/acido.png",          // 20 green substance
-    "Graficos/frascol.png",        // 21 fireflies in a jar
-    "Graficos/cobre.png",          // 22 copper
-    "Graficos/mecha.png",          // 23 fuse
-    "Graficos/taladro.png",        // 24 corkscrew
-    "Graficos/polvorai.png",       // 25 gunpowder
-    "Graficos/ancla.png",          // 26 anchor
-    "Graficos/emblema.png",        // 27 stone emblem
-    "Graficos/medallonr.png",      // 28 stone medallion
-    "Graficos/llavea.png",         // 29 blue key (one of six)
-    "Graficos/llavea.png",         // 30 blue key (one of six)
-    "Graficos/llavea.png",         // 31 blue key (one of six)
-    "Graficos/llavea.png",         // 32 blue key (one of six)
-    "Graficos/llavea.png",         // 33 blue key (one of six)
-    "Graficos/llavea.png",         // 34 blue key (one of six)
-    "Graficos/lentesa.png",        // 35 blue lenses
-    "Graficos/orben.png",          // 36 orange orb
-    "Graficos/orbev.png",          // 37 green orb
-    "Graficos/vara.png",           // 38 long rod
-    "Graficos/pinzas.png",         // 39 blacksmith's tongs
-    "Graficos/mapa.png",           // 40 burnt map
-    "Graficos/luna.png",           // 41 silver moon
-    "Graficos/llaver.png",         // 42 red key
-    "Graficos/lentesr.png",        // 43 red lenses
-    "Graficos/arrow.png",          // 44 arrow
-    "Graficos/gema.png",           // 45 red gem (one of two)
-    "Graficos/gema.png",           // 46 red gem (one of two)
-    "Graficos/madero.png",         // 47 wooden column
-    "Graficos/casco.png",          // 48 diving helmet
-    "Graficos/sol.png",            // 49 golden sun
-    "Graficos/hook.png",           // 50 zip line
-    "Graficos/reloj.png",          // 51 hourglass
-    "Graficos/flauta.png",         // 52 flute
-    "Graficos/flores.png",         // 53 yellow flowers
-    "Graficos/llaved.png",         // 54 small key
-    "Graficos/gears.png",          // 55 gears
-    "Graficos/telescopio.png",     // 56 telescope
-    "Graficos/arom.png",           // 57 gold ring
-    "Graficos/aroe.png",           // 58 gold ring (second)
-    "Graficos/glider.png",         // 59 glider
-    "Graficos/moras.png",          // 60 blue berries
-    "Graficos/medallonc.png",      // 61 copper medallion
-    "Graficos/medallonm.png",      // 62 wooden medallion
-    "Graficos/everde.png",         // 63 green statuette
-    "Graficos/erojo.png",          // 64 red statuette
-    "Graficos/esilver.png",        // 65 silver statuette
-    "Graficos/eazul.png",          // 66 blue statuette
-    "Graficos/canteen.png",        // 67 canteen of water
-    "Graficos/cizalla.png",        // 68 shears
-    "Graficos/medallon.png",       // 69 gold medallion
-    "Graficos/rojo.png",           // 70 red paint
-    "Graficos/azul.png",           // 71 blue paint
-    "Graficos/amarillo.png",       // 72 yellow paint
-    "Graficos/llavem.png",         // 73 wooden key
-    "Graficos/kit.png",            // 74 archaeology kit
-    "Graficos/mallet.png",         // 75 wooden mallet
-    "Graficos/desarmador.png",     // 76 screwdriver
+    "Graficos/vacio.png",        // 0 fallback, no name
+    "Graficos/cuchillo.png",     // 1 knife
+    "Graficos/soga.png",         // 2 rope
+    "Graficos/orbea.png",        // 3 blue orb
+    "Graficos/pico.png",         // 4 pickaxe
+    "Graficos/lanza.png",        // 5 spear
+    "Graficos/llavep.png",       // 6 silver key
+    "Graficos/barra.png",        // 7 metal bar
+    "Graficos/manivela.png",     // 8 crank
+    "Graficos/hacha.png",        // 9 axe
+    "Graficos/cartucho.png",     // 10 empty cartridge
+    "Graficos/encendedor.png",   // 11 lighter
+    "Graficos/mtile.png",        // 12 tile
+    "Graficos/herramienta.png",  // 13 tool
+    "Graficos/cabeza.png",       // 14 stone head
+    "Graficos/martillo.png",     // 15 mallet
+    "Graficos/raices.png",       // 16 red roots
+    "Graficos/frascov.png",      // 17 empty jar
+    "Graficos/escalera.png",     // 18 ladder
+    "Graficos/stone.png",        // 19 heavy flat rock
+    "Graficos/acido.png",        // 20 green substance
+    "Graficos/frascol.png",      // 21 fireflies in a jar
+    "Graficos/cobre.png",        // 22 copper
+    "Graficos/mecha.png",        // 23 fuse
+    "Graficos/taladro.png",      // 24 corkscrew
+    "Graficos/polvorai.png",     // 25 gunpowder
+    "Graficos/ancla.png",        // 26 anchor
+    "Graficos/emblema.png",      // 27 stone emblem
+    "Graficos/medallonr.png",    // 28 stone medallion
+    "Graficos/llavea.png",       // 29 blue key (one of six)
+    "Graficos/llavea.png",       // 30 blue key (one of six)
+    "Graficos/llavea.png",       // 31 blue key (one of six)
+    "Graficos/llavea.png",       // 32 blue key (one of six)
+    "Graficos/llavea.png",       // 33 blue key (one of six)
+    "Graficos/llavea.png",       // 34 blue key (one of six)
+    "Graficos/lentesa.png",      // 35 blue lenses
+    "Graficos/orben.png",        // 36 orange orb
+    "Graficos/orbev.png",        // 37 green orb
+    "Graficos/vara.png",         // 38 long rod
+    "Graficos/pinzas.png",       // 39 blacksmith's tongs
+    "Graficos/mapa.png",         // 40 burnt map
+    "Graficos/luna.png",         // 41 silver moon
+    "Graficos/llaver.png",       // 42 red key
+    "Graficos/lentesr.png",      // 43 red lenses
+    "Graficos/arrow.png",        // 44 arrow
+    "Graficos/gema.png",         // 45 red gem (one of two)
+    "Graficos/gema.png",         // 46 red gem (one of two)
+    "Graficos/madero.png",       // 47 wooden column
+    "Graficos/casco.png",        // 48 diving helmet
+    "Graficos/sol.png",          // 49 golden sun
+    "Graficos/hook.png",         // 50 zip line
+    "Graficos/reloj.png",        // 51 hourglass
+    "Graficos/flauta.png",       // 52 flute
+    "Graficos/flores.png",       // 53 yellow flowers
+    "Graficos/llaved.png",       // 54 small key
+    "Graficos/gears.png",        // 55 gears
+    "Graficos/telescopio.png",   // 56 telescope
+    "Graficos/arom.png",         // 57 gold ring
+    "Graficos/aroe.png",         // 58 gold ring (second)
+    "Graficos/glider.png",       // 59 glider
+    "Graficos/moras.png",        // 60 blue berries
+    "Graficos/medallonc.png",    // 61 copper medallion
+    "Graficos/medallonm.png",    // 62 wooden medallion
+    "Graficos/everde.png",       // 63 green statuette
+    "Graficos/erojo.png",        // 64 red statuette
+    "Graficos/esilver.png",      // 65 silver statuette
+    "Graficos/eazul.png",        // 66 blue statuette
+    "Graficos/canteen.png",      // 67 canteen of water
+    "Graficos/cizalla.png",      // 68 shears
+    "Graficos/medallon.png",     // 69 gold medallion
+    "Graficos/rojo.png",         // 70 red paint
+    "Graficos/azul.png",         // 71 blue paint
+    "Graficos/amarillo.png",     // 72 yellow paint
+    "Graficos/llavem.png",       // 73 wooden key
+    "Graficos/kit.png",          // 74 archaeology kit
+    "Graficos/mallet.png",       // 75 wooden mallet
+    "Graficos/desarmador.png",   // 76 screwdriver
 };
 
 // An item's number by its picture in the table above: the `vez`-th item drawn with it (the six blue keys share one

@@ -36,10 +36,8 @@ Archivo leerArchivo(const std::string& ruta) {
     constexpr std::size_t kMaximoNuestro = kNumCampos * (kLargoMaximoValor + kSeparador.size());
     bool grande = false;
     a.estado = eng::readFileBlocks(ruta, [&](std::string_view b) {
-        if (!grande && a.bytes.size() + b.size() <= kMaximoNuestro)
-            a.bytes.append(b);
-        else
-            grande = true;
+        if (!grande && a.bytes.size() + b.size() <= kMaximoNuestro) a.bytes.append(b);
+        else grande = true;
         return a.lector.anadir(b);
     });
     if (grande) a.bytes.clear();
@@ -122,7 +120,8 @@ void cargarestado() {
     EstadoJuego& e = estado();
     const std::string idioma = idiomaDeDispositivo(eng::deviceLanguage());
     Archivo principal = leerArchivo(rutaGuardado());
-    guardadoIntocable() = principal.estado == eng::ReadStatus::unreadable || principal.estado == eng::ReadStatus::notRegular;
+    guardadoIntocable() =
+        principal.estado == eng::ReadStatus::unreadable || principal.estado == eng::ReadStatus::notRegular;
     if (guardadoIntocable())
         eng::log(std::string("datos.txt ") + porQue(principal.estado) + "; no se escribira encima de el");
     // A power cut can leave the newest file empty or cut: the one before it, whole, is then the better game.

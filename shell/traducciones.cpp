@@ -3,9 +3,9 @@
 #include <map>
 #include <string>
 
+#include "engine/Log.h"
 #include "shell/EstadoJuego.h"
 #include "shell/textos/embebidos.h"
-#include "engine/Log.h"
 
 namespace selva::traducciones {
 namespace {
@@ -73,8 +73,6 @@ std::string texto(std::string_view idioma, std::string_view clave) {
     return std::string(clave);
 }
 
-bool tiene(std::string_view idioma, std::string_view clave) {
-    return tablaDe(idioma).contains(clave);
-}
+bool tiene(std::string_view idioma, std::string_view clave) { return tablaDe(idioma).contains(clave); }
 
 }  // namespace selva::traducciones

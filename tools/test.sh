@@ -2,7 +2,7 @@
 # Sets up what is missing, then builds and runs the whole test suite twice: a normal build, and one with
 # AddressSanitizer and UndefinedBehaviorSanitizer (skip it with --no-sanitize). Warnings are errors here.
 #   --all          also the Release and MinSizeRel builds with GCC (the benchmark is built in Release), and a build
-#                  with Clang; each runs the whole suite. This is what CI runs.
+#                  with Clang without precompiled headers; each runs the whole suite. This is what CI runs.
 #   --no-sanitize  leaves out the sanitizer build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -37,6 +37,7 @@ fi
 if [ "$all" = 1 ]; then
   run "$root/build-release" -DCMAKE_BUILD_TYPE=Release
   run "$root/build-minsize" -DCMAKE_BUILD_TYPE=MinSizeRel
-  CXX=clang++ run "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Without the precompiled headers: every unit must include what it uses.
+  CXX=clang++ run "$root/build-clang" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DSELVA_PCH=OFF
 fi
 echo "== all builds passed in $SECONDS s"

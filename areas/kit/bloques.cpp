@@ -161,16 +161,15 @@ void Escena::bloque(const Bloque& b) {
                 }
                 Nodo* n = nodo(nombre);
                 alTocar(nombre, [this, n, r](eng::TouchEvent& e) {
-                    if (e.phase != eng::Phase::ended || !estado().es(r.bandera, 0) || !r.cuando(*this)) return r.reclama;
+                    if (e.phase != eng::Phase::ended || !estado().es(r.bandera, 0) || !r.cuando(*this))
+                        return r.reclama;
                     sonar(kSonidoItem);
                     if (!r.mensaje.empty()) mostrarBanda(r.mensaje);
                     // Taken: nothing that was still to show it (a fade-in) brings it back.
                     for (auto& p : n->partes) {
                         eng::Context::cancelTweens(*p.obj);
-                        if (r.fundido > 0)
-                            tween(p.obj, {{eng::Prop::alpha, 0}}, r.fundido, 0);
-                        else
-                            p.obj->alpha = 0;
+                        if (r.fundido > 0) tween(p.obj, {{eng::Prop::alpha, 0}}, r.fundido, 0);
+                        else p.obj->alpha = 0;
                     }
                     estado().fijar(r.bandera, 1);
                     if (r.item > 0) {

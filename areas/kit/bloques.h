@@ -24,7 +24,7 @@ namespace selva::kit {
 
 namespace item = ::selva::item;  // the items by name: `.item = item::orbeVerde`
 
-inline constexpr eng::Color kVerde{88, 251, 76, 255};    // remarks and refusals
+inline constexpr eng::Color kVerde{88, 251, 76, 255};     // remarks and refusals
 inline constexpr eng::Color kBlanco{255, 255, 255, 255};  // things found or done
 
 inline constexpr const char* kSonidoItem = "Audio/SItem.wav";
@@ -156,8 +156,8 @@ struct Objetivo {
     Uso uso = Uso::gasta;
     Pasos rechazo{};
     std::vector<Respuesta> otras{};
-    bool reclama = false;          // on success
-    bool reclamaRechazo = false;   // on refusal
+    bool reclama = false;         // on success
+    bool reclamaRechazo = false;  // on refusal
 };
 
 // A note opener: a hotspot over a paper (or the paper's own picture, `sobre`) that plays the paper sound and opens
@@ -270,8 +270,8 @@ struct Codigo {
 };
 
 // Its copy, move and destruction are compiled once, in the kit, not in every screen that lists blocks.
-struct Bloque : std::variant<Imagen, Rectangulo, Zona, Banda, Atras, Recoger, Objetivo, Nota, Globo, Motas, Hojas, Polvo,
-                             Agua, Bocanada, Efecto, Ambiente, Mecer, AlEntrar, UnaVez, Corte, Dial, Codigo> {
+struct Bloque : std::variant<Imagen, Rectangulo, Zona, Banda, Atras, Recoger, Objetivo, Nota, Globo, Motas, Hojas,
+                             Polvo, Agua, Bocanada, Efecto, Ambiente, Mecer, AlEntrar, UnaVez, Corte, Dial, Codigo> {
     using variant::variant;
     Bloque(const Bloque&);
     Bloque(Bloque&&) noexcept;

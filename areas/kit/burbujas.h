@@ -13,9 +13,9 @@ namespace selva::kit {
 struct Burbujas {
     std::string nombre = "EBURBUJAS";  // the emitter's name
     float x = 0, y = 0;
-    float rumbo = 0;     // heading, degrees clockwise from straight up
-    float escala = 1;    // emitter scale: size, speed and weight of every bubble, and the ring's radius
-    float tasa = 1;      // bubbles a second
+    float rumbo = 0;   // heading, degrees clockwise from straight up
+    float escala = 1;  // emitter scale: size, speed and weight of every bubble, and the ring's radius
+    float tasa = 1;    // bubbles a second
     double duracion = 99999, retraso = 0;
     bool bucle = true;
     bool iniciar = true;  // false: prepared only, fired by Lanzar

@@ -13,9 +13,9 @@
 namespace selva::kit {
 
 struct Campana {
-    std::string valor{};         // the unsaved value that says the bell rings
-    float badajoX = 246;         // the clapper's x on entry
-    float badajoGolpe = 246;     // the x it swings to
+    std::string valor{};      // the unsaved value that says the bell rings
+    float badajoX = 246;      // the clapper's x on entry
+    float badajoGolpe = 246;  // the x it swings to
     std::string padre{};
     eng::Effect efectoVuelta{};  // the slide back to the temple
 };

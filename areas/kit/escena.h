@@ -32,7 +32,7 @@ struct Definicion {
     bool sinVisitado = false;  // the scene has no visited flag
     std::string fondo{};       // default: "Graficos/" + identifier + ".jpg", 568 x 384 centred
     bool sinFondo = false;
-    bool hud = true;           // mostrarhud on entry
+    bool hud = true;                     // mostrarhud on entry
     std::vector<std::string> sonidos{};  // loaded when the scene is built (the item sound, its effect sounds)
     std::vector<Bloque> bloques{};
 };
@@ -42,8 +42,8 @@ using FuenteDefinicion = Definicion (*)();
 // Registers a scene unit under its identifier. Returns true.
 bool registrar(const char* id, FuenteDefinicion f);
 
-#define ESCENA(ID)                                                                                   \
-    static ::selva::kit::Definicion ID##_definicion();                                               \
+#define ESCENA(ID)                                                                                       \
+    static ::selva::kit::Definicion ID##_definicion();                                                   \
     [[maybe_unused]] static const bool ID##_registrada = ::selva::kit::registrar(#ID, &ID##_definicion); \
     static ::selva::kit::Definicion ID##_definicion()
 

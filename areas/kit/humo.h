@@ -11,8 +11,8 @@ namespace selva::kit {
 struct Humo {
     std::string nombre = "EHUMO";  // the emitter's name, one per puff on a screen
     float x = 0, y = 0;
-    float escala = 0.35f;           // emitter scale: size and motion of every cloud
-    float tasa = 4;                 // clouds a second
+    float escala = 0.35f;  // emitter scale: size and motion of every cloud
+    float tasa = 4;        // clouds a second
     double duracion = 1000, retraso = 0;
 };
 

@@ -12,20 +12,45 @@ constexpr double kPeriodo = 9999;
 
 eng::ParticleType fuego() {
     return {.pictures = {"Graficos/flame12.png", "Graficos/flame13.png", "Graficos/flame14.png", "Graficos/flame15.png",
-                         "Graficos/flame8.png"}, .width = 64, .height = 128, .blend = eng::Blend::additive,
-            .color = {255, 255, 255, 255}, .colorChangeR = -50, .colorChangeG = -100, .colorChangeB = -125,
-            .speed = 200, .weight = -0.3f,
-            .alpha = 0, .fadeInSpeed = 3.5f, .fadeOutSpeed = 3, .fadeOutDelay = 500,
-            .scale = 0.5f, .scaleVariation = 0.3f, .scaleSpeed = 3, .lifetime = 6000};
+                         "Graficos/flame8.png"},
+            .width = 64,
+            .height = 128,
+            .blend = eng::Blend::additive,
+            .color = {255, 255, 255, 255},
+            .colorChangeR = -50,
+            .colorChangeG = -100,
+            .colorChangeB = -125,
+            .speed = 200,
+            .weight = -0.3f,
+            .alpha = 0,
+            .fadeInSpeed = 3.5f,
+            .fadeOutSpeed = 3,
+            .fadeOutDelay = 500,
+            .scale = 0.5f,
+            .scaleVariation = 0.3f,
+            .scaleSpeed = 3,
+            .lifetime = 6000};
 }
 
 eng::ParticleType humo() {
-    return {.pictures = {"Graficos/smoke4.png", "Graficos/smoke5.png"}, .width = 128, .height = 128,
+    return {.pictures = {"Graficos/smoke4.png", "Graficos/smoke5.png"},
+            .width = 128,
+            .height = 128,
             .blend = eng::Blend::screen,
-            .speed = 50, .weight = -0.1f, .rotation = 1, .rotationVariation = 360,  // with whole degrees: 1 to 360
-            .wholeRotation = true, .turnSpeed = 15,
-            .alpha = 0, .fadeInSpeed = 0.3f, .fadeOutSpeed = 1.5f, .fadeOutDelay = 1400,
-            .scale = 0.2f, .scaleVariation = 0.5f, .scaleSpeed = 1, .lifetime = 4000};
+            .speed = 50,
+            .weight = -0.1f,
+            .rotation = 1,
+            .rotationVariation = 360,  // with whole degrees: 1 to 360
+            .wholeRotation = true,
+            .turnSpeed = 15,
+            .alpha = 0,
+            .fadeInSpeed = 0.3f,
+            .fadeOutSpeed = 1.5f,
+            .fadeOutDelay = 1400,
+            .scale = 0.2f,
+            .scaleVariation = 0.5f,
+            .scaleSpeed = 1,
+            .lifetime = 4000};
 }
 
 }  // namespace

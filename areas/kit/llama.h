@@ -11,7 +11,7 @@ namespace selva::kit {
 struct Llama {
     std::string nombre{};  // the emitter's name, one per torch on a screen
     float x = 0, y = 0;
-    float escala = 1;      // emitter scale: size and motion of every flame and puff
+    float escala = 1;  // emitter scale: size and motion of every flame and puff
 };
 
 // Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (its place in the stacking order) with

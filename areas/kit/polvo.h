@@ -6,8 +6,9 @@
 
 namespace selva::kit {
 
-// Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (on top of what it already holds: that is its place in the stacking order) and
-// starts it with the per-frame update. It does not loop: after 99999 ms it stops emitting for good.
+// Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (on top of what it already holds: that is
+// its place in the stacking order) and starts it with the per-frame update. It does not loop: after 99999 ms it stops
+// emitting for good.
 void polvoMina(eng::Context& ctx, eng::Group& grupo);
 
 }  // namespace selva::kit

@@ -22,10 +22,10 @@ struct Final {
 };
 
 struct Resuelta {
-    std::string bandera{};             // the task's done flag
-    std::vector<Final> fin{};          // the end state, set at once as the scene is built
+    std::string bandera{};              // the task's done flag
+    std::vector<Final> fin{};           // the end state, set at once as the scene is built
     std::vector<std::string> piezas{};  // the solved parts: dead from the start
-    Pasos ademas{};                    // anything else the end state needs (a piece brought to the front)
+    Pasos ademas{};                     // anything else the end state needs (a piece brought to the front)
 };
 
 // Built with the flag 1: the end state is drawn, the pieces are made dead and `ademas` runs; otherwise nothing.

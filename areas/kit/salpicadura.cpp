@@ -8,20 +8,44 @@ namespace selva::kit {
 namespace {
 
 eng::ParticleType gotas(bool estrecha, double desvanecer) {
-    return {.pictures = {"Graficos/drops.png"}, .width = estrecha ? 32.f : 40.f, .height = 32,
-            .speed = 250, .speedVariation = 50, .speedChange = -1.5f, .weight = 0.4f, .spread = 30,
-            .alpha = 0, .fadeInSpeed = 1.5f, .fadeOutSpeed = 1.75f, .fadeOutDelay = desvanecer >= 0 ? desvanecer : 500,
-            .scale = 0.01f, .scaleVariation = 1.5f, .scaleSpeed = 3, .lifetime = 1000};
+    return {.pictures = {"Graficos/drops.png"},
+            .width = estrecha ? 32.f : 40.f,
+            .height = 32,
+            .speed = 250,
+            .speedVariation = 50,
+            .speedChange = -1.5f,
+            .weight = 0.4f,
+            .spread = 30,
+            .alpha = 0,
+            .fadeInSpeed = 1.5f,
+            .fadeOutSpeed = 1.75f,
+            .fadeOutDelay = desvanecer >= 0 ? desvanecer : 500,
+            .scale = 0.01f,
+            .scaleVariation = 1.5f,
+            .scaleSpeed = 3,
+            .lifetime = 1000};
 }
 
 eng::ParticleType espuma(bool estrecha, double desvanecer) {
-    return {.pictures = {"Graficos/foam.png"}, .width = estrecha ? 64.f : 78.f, .height = 64,
+    return {.pictures = {"Graficos/foam.png"},
+            .width = estrecha ? 64.f : 78.f,
+            .height = 64,
             // The foam's pivot is given far beyond its bottom edge; it is held at the bottom edge, so that the patch
             // grows upwards from where it is born instead of being drawn a screen's height away from it.
             .anchorY = 1,
-            .speed = 50, .speedVariation = 10, .speedChange = -1.5f, .weight = 0, .spread = 10,
-            .alpha = 0, .fadeInSpeed = 2.5f, .fadeOutSpeed = 1.75f, .fadeOutDelay = desvanecer >= 0 ? desvanecer : 350,
-            .scale = 0.005f, .scaleVariation = 1.5f, .scaleSpeed = 4, .lifetime = 1000};
+            .speed = 50,
+            .speedVariation = 10,
+            .speedChange = -1.5f,
+            .weight = 0,
+            .spread = 10,
+            .alpha = 0,
+            .fadeInSpeed = 2.5f,
+            .fadeOutSpeed = 1.75f,
+            .fadeOutDelay = desvanecer >= 0 ? desvanecer : 350,
+            .scale = 0.005f,
+            .scaleVariation = 1.5f,
+            .scaleSpeed = 4,
+            .lifetime = 1000};
 }
 
 }  // namespace
@@ -39,8 +63,13 @@ void salpicadura(eng::Context& ctx, eng::Group& grupo, const Salpicadura& s) {
     if (s.espuma > 0)
         tabla.push_back({tipoEspuma, espuma(s.estrecha, s.desvanecerEspuma), s.espuma, s.duracion, s.retraso});
     emisor(ctx, grupo, s.nombre,
-           {.x = s.x, .y = s.y, .heading = s.rumbo, .loop = true, .shape = eng::EmissionShape::line,
-            .radius = s.estrecha ? 25.f : 30.f, .scale = s.escala},
+           {.x = s.x,
+            .y = s.y,
+            .heading = s.rumbo,
+            .loop = true,
+            .shape = eng::EmissionShape::line,
+            .radius = s.estrecha ? 25.f : 30.f,
+            .scale = s.escala},
            tabla);
 }
 

@@ -12,10 +12,10 @@ namespace selva::kit {
 struct Salpicadura {
     std::string nombre = "ESALPICADURA";  // the emitter's name, one per splash on a screen
     float x = 0, y = 0;
-    float rumbo = 0;        // heading, degrees clockwise from straight up
-    float escala = 1;       // emitter scale: size and motion of every particle and the emission line
-    float gotas = 5;        // drops a second (0: not attached)
-    float espuma = 3;       // foam patches a second (0: not attached)
+    float rumbo = 0;   // heading, degrees clockwise from straight up
+    float escala = 1;  // emitter scale: size and motion of every particle and the emission line
+    float gotas = 5;   // drops a second (0: not attached)
+    float espuma = 3;  // foam patches a second (0: not attached)
     double duracion = 99999, retraso = 1;
     // Narrow form: drops 32 x 32, foam 64 x 64, emitted along a line of radius 25 instead of 30.
     bool estrecha = false;
@@ -23,7 +23,8 @@ struct Salpicadura {
     double desvanecerGotas = -1, desvanecerEspuma = -1;
 };
 
-// Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (its place in the stacking order), attaches its kinds and starts it.
+// Creates the emitter, owned by `ctx` (it ends with the screen), in `grupo` (its place in the stacking order), attaches
+// its kinds and starts it.
 void salpicadura(eng::Context& ctx, eng::Group& grupo, const Salpicadura& s);
 
 }  // namespace selva::kit

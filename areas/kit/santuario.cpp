@@ -28,8 +28,8 @@ constexpr std::array<Pintura, 3> kPinturas = {{{"azul", "Graficos/e626azul.png",
 
 // What one visit knows.
 struct Visita {
-    bool platoBien = false;  // the plate has shown the element's colour at a touch on the pedestal
-    bool rechazando = false; // the statuette is going back up
+    bool platoBien = false;   // the plate has shown the element's colour at a touch on the pedestal
+    bool rechazando = false;  // the statuette is going back up
 };
 
 std::array<bool, 3> pide(const Santuario& s) { return {s.azul, s.amarillo, s.rojo}; }
@@ -64,8 +64,9 @@ void pintar(Escena& e) {
 
 // The statuette set down: it sinks into the pedestal, pressing the stone button.
 Pasos bajar() {
-    return {Sonido{kColocar}, Fundir{"estatua", 1, 200}, Mover{.objeto = "estatua", .y = kAbajo, .ms = 500, .retraso = 500},
-            Esperar{500, {Sonido{kBoton}}}, Fundir{"boton", 0, 500, 500}};
+    return {Sonido{kColocar}, Fundir{"estatua", 1, 200},
+            Mover{.objeto = "estatua", .y = kAbajo, .ms = 500, .retraso = 500}, Esperar{500, {Sonido{kBoton}}},
+            Fundir{"boton", 0, 500, 500}};
 }
 
 void colocar(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {
@@ -83,7 +84,8 @@ void colocar(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {
     }
     // The wrong colour: the button pushes it back up, and it vanishes; it stays selected for another try.
     v->rechazando = true;
-    e.ejecutar(Pasos{Fundir{"boton", 1, 500, 1500}, Mover{.objeto = "estatua", .y = kArriba, .ms = 500, .retraso = 1500},
+    e.ejecutar(Pasos{Fundir{"boton", 1, 500, 1500},
+                     Mover{.objeto = "estatua", .y = kArriba, .ms = 500, .retraso = 1500},
                      Esperar{1500, {Sonido{kBoton}}}, Fundir{"estatua", 0, 300, 2200}});
     e.ejecutar(Pasos{MostrarBanda{"C", 2500}, Esperar{2500, {Hacer{[v](Escena&) { v->rechazando = false; }}}}});
 }
@@ -115,28 +117,42 @@ Definicion santuario(const Santuario& s) {
     const auto quiere = pide(s);
     std::vector<Bloque> b = {
         Imagen{.nombre = "signo", .archivo = s.signo, .w = s.anchoSigno, .h = 32, .x = 240, .y = 30},
-        Imagen{.nombre = "boton", .archivo = "Graficos/e616boton.png", .w = 47, .h = 14, .x = 240, .y = 152.75f,
+        Imagen{.nombre = "boton",
+               .archivo = "Graficos/e616boton.png",
+               .w = 47,
+               .h = 14,
+               .x = 240,
+               .y = 152.75f,
                .mostrar = no(hecho)},
-        Imagen{.nombre = "estatua", .archivo = s.estatua, .w = 34, .h = 95, .x = kEstatuaX, .y = kArriba,
-               .mostrar = hecho, .poses = {{.cuando = hecho, .y = kAbajo}}},
+        Imagen{.nombre = "estatua",
+               .archivo = s.estatua,
+               .w = 34,
+               .h = 95,
+               .x = kEstatuaX,
+               .y = kArriba,
+               .mostrar = hecho,
+               .poses = {{.cuando = hecho, .y = kAbajo}}},
     };
     // After the solve the plate shows the solution's paints.
     for (std::size_t i = 0; i < kPinturas.size(); ++i)
-        b.push_back(Imagen{.nombre = kPinturas[i].nombre, .archivo = kPinturas[i].archivo, .w = 35, .h = 30,
-                           .x = 240.75f, .y = 196.75f, .mostrar = quiere[i] ? hecho : nunca()});
+        b.push_back(Imagen{.nombre = kPinturas[i].nombre,
+                           .archivo = kPinturas[i].archivo,
+                           .w = 35,
+                           .h = 30,
+                           .x = 240.75f,
+                           .y = 196.75f,
+                           .mostrar = quiere[i] ? hecho : nunca()});
     b.insert(b.end(), {
-        Banda{.nombre = "A", .clave = "t616a"},
-        Banda{.nombre = "B", .clave = "t616b", .color = kBlanco},
-        Banda{.nombre = "C", .clave = "t616c", .color = kBlanco},
-        Banda{.nombre = "D", .clave = s.comentario},
-        Zona{.nombre = "leer", .sobre = "signo", .alTocar = {MostrarBanda{"D"}}},
-        Zona{.nombre = "plato", .zona = centro(240.75f, 196.75f, 35, 30), .alTocar = {Hacer{pintar}}},
-        Codigo{[s, v](Escena& e) { pedestal(e, s, v); }},
-        Atras{.destino = "E615TEMPLOS"},
-    });
-    return {.fondo = "Graficos/E616ITEMPLOS.jpg",
-            .sonidos = {kSonidoItem, kColocar, kBoton},
-            .bloques = std::move(b)};
+                          Banda{.nombre = "A", .clave = "t616a"},
+                          Banda{.nombre = "B", .clave = "t616b", .color = kBlanco},
+                          Banda{.nombre = "C", .clave = "t616c", .color = kBlanco},
+                          Banda{.nombre = "D", .clave = s.comentario},
+                          Zona{.nombre = "leer", .sobre = "signo", .alTocar = {MostrarBanda{"D"}}},
+                          Zona{.nombre = "plato", .zona = centro(240.75f, 196.75f, 35, 30), .alTocar = {Hacer{pintar}}},
+                          Codigo{[s, v](Escena& e) { pedestal(e, s, v); }},
+                          Atras{.destino = "E615TEMPLOS"},
+                      });
+    return {.fondo = "Graficos/E616ITEMPLOS.jpg", .sonidos = {kSonidoItem, kColocar, kBoton}, .bloques = std::move(b)};
 }
 
 }  // namespace selva::kit

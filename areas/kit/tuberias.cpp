@@ -61,8 +61,12 @@ std::vector<Bloque> tuberias(const Rejilla& rejilla) {
             giros->angulos[f][c] = celda.inicio;
             if (celda.tubo == Tubo::ninguno) continue;
             const std::string n = nombre(f, c);
-            bloques.push_back(Imagen{.nombre = n, .archivo = archivo(celda.tubo), .w = 70, .h = 70,
-                                     .x = 103.f + 69.f * static_cast<float>(c), .y = 24.f + 69.f * static_cast<float>(f),
+            bloques.push_back(Imagen{.nombre = n,
+                                     .archivo = archivo(celda.tubo),
+                                     .w = 70,
+                                     .h = 70,
+                                     .x = 103.f + 69.f * static_cast<float>(c),
+                                     .y = 24.f + 69.f * static_cast<float>(f),
                                      .rotacion = static_cast<float>(celda.inicio)});
             auto girar = [r, giros, f, c, n](Escena& e) {
                 e.sonar(kGiro);
@@ -77,8 +81,12 @@ std::vector<Bloque> tuberias(const Rejilla& rejilla) {
             bloques.push_back(Zona{.nombre = n + ".girar", .sobre = n, .alTocar = {Hacer{girar}}});
         }
     for (std::size_t i = 0; i < r->marcas.size(); ++i)
-        bloques.push_back(Imagen{.nombre = "marca" + std::to_string(i + 1), .archivo = "Graficos/e509azul.png",
-                                 .w = 29, .h = 19, .x = r->marcas[i].x, .y = r->marcas[i].y});
+        bloques.push_back(Imagen{.nombre = "marca" + std::to_string(i + 1),
+                                 .archivo = "Graficos/e509azul.png",
+                                 .w = 29,
+                                 .h = 19,
+                                 .x = r->marcas[i].x,
+                                 .y = r->marcas[i].y});
     // Entered again once the water runs: every tile at the angle it needs, and none turns any more.
     Resuelta hecha{.bandera = r->bandera};
     for (std::size_t f = 0; f < r->filas.size(); ++f)

@@ -12,11 +12,11 @@
 namespace selva::kit {
 
 struct Zocalo {
-    Imagen disco{};          // drawn at opacity 0 until set
-    Caja zona{};             // the socket's hotspot
+    Imagen disco{};  // drawn at opacity 0 until set
+    Caja zona{};     // the socket's hotspot
     int item{};
     std::string bandera{};
-    std::string rechazo{};   // the refusal's text key, on a green band
+    std::string rechazo{};  // the refusal's text key, on a green band
     float opacidadBanda = 0.6f;
     std::string padre{};
 };

@@ -1,3 +1,6 @@
+// The app's main loop and command line: start, frames, restart and shutdown. The window's side (SDL events,
+// letterbox, drawing) is in AppWindow.cpp, the dispatch of touches in TouchDispatch.cpp.
+
 #include "engine/App.h"
 
 #include <SDL.h>
@@ -10,6 +13,7 @@
 #include <iostream>
 #include <map>
 
+#include "app_impl.h"
 #include "engine/Audio.h"
 #include "engine/Clock.h"
 #include "engine/Context.h"
@@ -68,27 +72,6 @@ bool assetExists(const std::string& file) {
     known[file] = ok;
     return ok;
 }
-
-struct App::Impl {
-    SDL_Window* window = nullptr;
-    SDL_Renderer* sdl = nullptr;
-    std::unique_ptr<Renderer> renderer;
-    SDL_Surface* shotSurface = nullptr;
-    SDL_Renderer* shotSdl = nullptr;
-    std::unique_ptr<Renderer> shotRenderer;
-    std::unique_ptr<Context> game;
-    ScriptRunner script;
-    struct Input {
-        Phase phase;
-        float x, y;
-        int id;
-    };
-    std::vector<Input> queue;
-    std::map<int, Point> starts;
-    bool suspended = false;
-    bool sdlUp = false;
-    float scale = 1, offX = 0, offY = 0;
-};
 
 Context& game() { return *g_app->impl().game; }
 
@@ -195,40 +178,13 @@ bool App::start(const RunOptions& o, std::function<void()> gameStart) {
     if (o.headless) {
         impl_->scale = o.scale.value_or(1.f);
         impl_->offX = impl_->offY = 0;
-    } else if (!impl_->window) {
-        float s = o.scale.value_or(static_cast<float>(settings_.windowScale));
-        int w = static_cast<int>(settings_.contentWidth * s), h = static_cast<int>(settings_.contentHeight * s);
-        impl_->window = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-        if (!impl_->window) {
-            std::cerr << "SDL window: " << SDL_GetError() << "\n";
-            return false;
-        }
-        impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-        if (!impl_->sdl) impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_SOFTWARE);
-        if (!impl_->sdl) {
-            std::cerr << "SDL renderer: " << SDL_GetError() << "\n";
-            return false;
-        }
-        impl_->renderer = std::make_unique<Renderer>(impl_->sdl, s);
-        updateLetterbox();
+    } else if (!impl_->window && !openWindow()) {
+        return false;
     }
     impl_->game = std::make_unique<Context>(g_engine->stage);
     if (gameStart_) gameStart_();
     endEvent();
     return true;
-}
-
-void App::updateLetterbox() {
-    if (!impl_->sdl || options_.headless) return;
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
-    float s = std::min(w / settings_.contentWidth, h / settings_.contentHeight);
-    if (s <= 0) s = 1;
-    impl_->scale = s;
-    impl_->offX = (w - settings_.contentWidth * s) / 2;
-    impl_->offY = (h - settings_.contentHeight * s) / 2;
-    if (impl_->renderer) impl_->renderer->setScale(s);
 }
 
 void App::teardown() {
@@ -286,69 +242,6 @@ void App::shutdown() {
     }
 }
 
-void App::injectTouch(Phase p, float x, float y, int id) { impl_->queue.push_back({p, x, y, id}); }
-
-static void collectTargets(const DisplayObjectPtr& o, float x, float y, std::vector<DisplayObjectPtr>& out, bool& stop) {
-    if (stop || o->removed()) return;
-    if (auto g = std::dynamic_pointer_cast<Group>(o)) {
-        if (!g->touchesEnabled) return;
-        // A hidden group hides its hotspots too, unless it is itself hit-testable.
-        if ((!g->visible || g->alpha <= 0) && !g->hitTestable) return;
-        bool inside = true;
-        if (g->clipping) {
-            Point l = g->contentToLocal({x, y});
-            inside = g->clip.contains(l.x, l.y);
-        }
-        if (inside) {
-            auto kids = g->children();
-            for (auto it = kids.rbegin(); it != kids.rend() && !stop; ++it) collectTargets(*it, x, y, out, stop);
-            if (!stop && g->takesTouches() && g->hitTest(x, y)) out.push_back(g);
-        }
-        if (g->blocksTouches) stop = true;
-        return;
-    }
-    if (o->takesTouches() && o->hitTest(x, y)) out.push_back(o);
-}
-
-void App::dispatchTouch(Phase p, float x, float y, int id) {
-    if (!g_engine) return;
-    if (p == Phase::began) impl_->starts[id] = {x, y};
-    Point st = impl_->starts.count(id) ? impl_->starts[id] : Point{x, y};
-    TouchEvent ev{p, x, y, st.x, st.y, id, g_engine->now, nullptr};
-    bool last = p == Phase::ended || p == Phase::cancelled;
-    auto& focus = g_engine->focus;
-    auto fit = focus.find(id);
-    if (fit != focus.end()) {
-        auto obj = fit->second.lock();
-        if (obj && !obj->removed()) {
-            ev.target = obj.get();
-            auto h = obj->touchHandler();
-            if (h) h(ev);
-            endEvent();
-            if (last) g_engine->focus.erase(id);
-            if (last) impl_->starts.erase(id);
-            return;
-        }
-        focus.erase(fit);
-    }
-    std::vector<DisplayObjectPtr> targets;
-    bool stop = false;
-    collectTargets(g_engine->stage, x, y, targets, stop);
-    for (auto& t : targets) {
-        if (t->removed() || !t->hasTouchHandler()) continue;
-        ev.target = t.get();
-        auto h = t->touchHandler();
-        bool claimed = h(ev);
-        if (claimed || g_engine->focus.count(id)) break;
-    }
-    // One touch is one event: when handlers down the list ask for a change each, the first one asked wins.
-    endEvent();
-    if (last) {
-        g_engine->focus.erase(id);
-        impl_->starts.erase(id);
-    }
-}
-
 void App::notify(SystemEvent e) {
     if (!g_engine) return;
     g_engine->scheduler.notify(e);
@@ -398,116 +291,15 @@ void App::advance(double ms) {
     for (long long i = 0; i < n && !exitRequested_; ++i) stepFrame();
 }
 
-void App::draw(SDL_Renderer* r, float scale, float offX, float offY) {
-    Renderer* rr = nullptr;
-    if (impl_->renderer && impl_->renderer->sdl() == r) rr = impl_->renderer.get();
-    else if (impl_->shotRenderer && impl_->shotRenderer->sdl() == r) rr = impl_->shotRenderer.get();
-    if (!rr) {
-        impl_->shotRenderer = std::make_unique<Renderer>(r, scale);
-        rr = impl_->shotRenderer.get();
-    }
-    rr->setScale(scale);
-    rr->beginFrame();
-    SDL_SetRenderDrawColor(r, 0, 0, 0, 255);
-    SDL_RenderSetClipRect(r, nullptr);
-    SDL_RenderClear(r);
-    if (g_engine) g_engine->stage->draw(*rr, Affine{scale, 0, 0, scale, offX, offY}, 1);
-    rr->flush();
-}
-
-bool App::screenshot(const std::string& path) {
-    if (!g_engine) return false;
-    SDL_Surface* out = nullptr;
-    if (options_.headless) {
-        float s = impl_->scale;
-        int w = static_cast<int>(std::lround(settings_.contentWidth * s)), h = static_cast<int>(std::lround(settings_.contentHeight * s));
-        if (!impl_->shotSurface) {
-            impl_->shotSurface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-            impl_->shotSdl = SDL_CreateSoftwareRenderer(impl_->shotSurface);
-            impl_->shotRenderer = std::make_unique<Renderer>(impl_->shotSdl, s);
-        }
-        draw(impl_->shotSdl, s, 0, 0);
-        SDL_RenderPresent(impl_->shotSdl);
-        out = impl_->shotSurface;
-        return IMG_SavePNG(out, path.c_str()) == 0;
-    }
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
-    draw(impl_->sdl, impl_->scale, impl_->offX, impl_->offY);
-    out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    SDL_RenderReadPixels(impl_->sdl, nullptr, SDL_PIXELFORMAT_RGBA32, out->pixels, out->pitch);
-    bool ok = IMG_SavePNG(out, path.c_str()) == 0;
-    SDL_FreeSurface(out);
-    return ok;
-}
-
-void App::pollEvents() {
-    SDL_Event e;
-    auto toContent = [&](float px, float py) {
-        // Window coordinates to renderer pixels (they differ on high-density screens), then through the letterbox.
-        int ww = 1, wh = 1, rw = 1, rh = 1;
-        SDL_GetWindowSize(impl_->window, &ww, &wh);
-        SDL_GetRendererOutputSize(impl_->sdl, &rw, &rh);
-        float dx = px * rw / ww, dy = py * rh / wh;
-        return Point{(dx - impl_->offX) / impl_->scale, (dy - impl_->offY) / impl_->scale};
-    };
-    auto suspend = [&](bool s) {
-        if (s == impl_->suspended) return;
-        impl_->suspended = s;
-        notify(s ? SystemEvent::suspend : SystemEvent::resume);
-    };
-    constexpr int kMouse = 1000;
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-        case SDL_QUIT:
-            exitRequested_ = true;
-            break;
-        case SDL_WINDOWEVENT:
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) suspend(true);
-            else if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) suspend(false);
-            else if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) updateLetterbox();
-            break;
-        case SDL_MOUSEBUTTONDOWN:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                Point p = toContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                injectTouch(Phase::began, p.x, p.y, kMouse);
-            }
-            break;
-        case SDL_MOUSEMOTION:
-            if (e.motion.state & SDL_BUTTON_LMASK) {
-                Point p = toContent(static_cast<float>(e.motion.x), static_cast<float>(e.motion.y));
-                injectTouch(Phase::moved, p.x, p.y, kMouse);
-            }
-            break;
-        case SDL_MOUSEBUTTONUP:
-            if (e.button.button == SDL_BUTTON_LEFT) {
-                Point p = toContent(static_cast<float>(e.button.x), static_cast<float>(e.button.y));
-                injectTouch(Phase::ended, p.x, p.y, kMouse);
-            }
-            break;
-        case SDL_FINGERDOWN:
-        case SDL_FINGERMOTION:
-        case SDL_FINGERUP: {
-            int ww = 1, wh = 1;
-            SDL_GetWindowSize(impl_->window, &ww, &wh);
-            Point p = toContent(e.tfinger.x * ww, e.tfinger.y * wh);
-            Phase ph = e.type == SDL_FINGERDOWN ? Phase::began : e.type == SDL_FINGERUP ? Phase::ended : Phase::moved;
-            injectTouch(ph, p.x, p.y, static_cast<int>(e.tfinger.fingerId & 0x3fffffff));
-            break;
-        }
-        default: break;
-        }
-    }
-}
-
 int App::run(int argc, char** argv, std::function<void()> startFn) {
     std::string error;
     auto o = parseArgs(argc, argv, error);
     if (!o) {
-        std::cerr << error << "\n"
-                  << "usage: " << (argc > 0 ? argv[0] : "app")
-                  << " [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]"
-                     " [--list-screens]\n";
+        std::cerr
+            << error << "\n"
+            << "usage: " << (argc > 0 ? argv[0] : "app")
+            << " [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]"
+               " [--list-screens]\n";
         return 2;
     }
     if (o->listScreens) {
@@ -543,13 +335,6 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
     }
     shutdown();
     return status;
-}
-
-void App::pumpWindow() {
-    if (options_.headless || !impl_->sdl) return;
-    pollEvents();
-    draw(impl_->sdl, impl_->scale, impl_->offX, impl_->offY);
-    SDL_RenderPresent(impl_->sdl);
 }
 
 }  // namespace eng

@@ -24,7 +24,8 @@ void Context::own(const DisplayObjectPtr& obj) {
     if (!obj) return;
     // Keep the list short: forget objects already gone.
     if (objects_.size() > 64 && objects_.size() % 64 == 0)
-        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& w) { return w.expired(); }), objects_.end());
+        objects_.erase(std::remove_if(objects_.begin(), objects_.end(), [](auto& w) { return w.expired(); }),
+                       objects_.end());
     objects_.push_back(obj);
 }
 
@@ -44,7 +45,9 @@ void Context::track(const std::shared_ptr<Task>& t) {
 GroupPtr Context::group() { return group(*parent_); }
 GroupPtr Context::group(Group& parent) { return adopt(parent, std::make_shared<Group>(), 0, 0); }
 
-ImagePtr Context::image(const std::string& file, float w, float h, float x, float y) { return image(*parent_, file, w, h, x, y); }
+ImagePtr Context::image(const std::string& file, float w, float h, float x, float y) {
+    return image(*parent_, file, w, h, x, y);
+}
 ImagePtr Context::image(Group& parent, const std::string& file, float w, float h, float x, float y) {
     return adopt(parent, std::make_shared<Image>(file, w, h), x, y);
 }
@@ -67,7 +70,9 @@ TextButtonPtr Context::textButton(Group& parent, TextButtonOptions o) {
     return adopt(parent, std::make_shared<TextButton>(std::move(o)), 0, 0);
 }
 
-SliderPtr Context::slider(Group& parent, SliderOptions o) { return adopt(parent, std::make_shared<Slider>(std::move(o)), 0, 0); }
+SliderPtr Context::slider(Group& parent, SliderOptions o) {
+    return adopt(parent, std::make_shared<Slider>(std::move(o)), 0, 0);
+}
 
 ScrollViewPtr Context::scrollView(Group& parent, ScrollViewOptions o) {
     auto v = std::make_shared<ScrollView>(std::move(o));
@@ -202,6 +207,8 @@ void Context::end() {
         if (auto o = w.lock()) o->removeSelf();
 }
 
-Screen::Screen(std::string id, GroupPtr group) : Context(group), id_(std::move(id)), group_(std::move(group)) { own(group_); }
+Screen::Screen(std::string id, GroupPtr group) : Context(group), id_(std::move(id)), group_(std::move(group)) {
+    own(group_);
+}
 
 }  // namespace eng

@@ -159,30 +159,28 @@ void ScrollView::takeFocus(const TouchEvent& e) {
 bool ScrollView::touch(TouchEvent& e) {
     if (auto f = opt_.listener) f(e);
     switch (e.phase) {
-    case Phase::began:
-        takeFocus(e);
-        break;
-    case Phase::moved: {
-        if (!dragging_) takeFocus(e);
-        float dx = opt_.horizontalScroll ? e.x - lastX_ : 0, dy = opt_.verticalScroll ? e.y - lastY_ : 0;
-        // Past the ends the content follows the finger at half speed, then springs back.
-        auto resist = [](float pos, float lo, float d) { return (pos > 0 || pos < lo) ? d * 0.5f : d; };
-        content_->x += resist(content_->x, -maxX(), dx);
-        content_->y += resist(content_->y, -maxY(), dy);
-        double dt = std::max(1.0, nowMs() - lastT_);
-        velX_ = static_cast<float>(dx / dt);
-        velY_ = static_cast<float>(dy / dt);
-        lastX_ = e.x;
-        lastY_ = e.y;
-        lastT_ = nowMs();
-        clampAndBar();
-        break;
-    }
-    case Phase::ended:
-    case Phase::cancelled:
-        dragging_ = false;
-        bg_->releaseFocus();
-        break;
+        case Phase::began: takeFocus(e); break;
+        case Phase::moved: {
+            if (!dragging_) takeFocus(e);
+            float dx = opt_.horizontalScroll ? e.x - lastX_ : 0, dy = opt_.verticalScroll ? e.y - lastY_ : 0;
+            // Past the ends the content follows the finger at half speed, then springs back.
+            auto resist = [](float pos, float lo, float d) { return (pos > 0 || pos < lo) ? d * 0.5f : d; };
+            content_->x += resist(content_->x, -maxX(), dx);
+            content_->y += resist(content_->y, -maxY(), dy);
+            double dt = std::max(1.0, nowMs() - lastT_);
+            velX_ = static_cast<float>(dx / dt);
+            velY_ = static_cast<float>(dy / dt);
+            lastX_ = e.x;
+            lastY_ = e.y;
+            lastT_ = nowMs();
+            clampAndBar();
+            break;
+        }
+        case Phase::ended:
+        case Phase::cancelled:
+            dragging_ = false;
+            bg_->releaseFocus();
+            break;
     }
     return true;
 }

@@ -525,21 +525,4 @@ void collectPictureNames(const DisplayObject& o, std::set<std::string>& names) {
 Group& stage() { return *engine().stage; }
 GroupPtr stagePtr() { return engine().stage; }
 
-const char* phaseName(Phase p) {
-    switch (p) {
-        case Phase::began: return "began";
-        case Phase::moved: return "moved";
-        case Phase::ended: return "ended";
-        case Phase::cancelled: return "cancelled";
-    }
-    return "?";
-}
-
-std::function<bool(TouchEvent&)> onPhase(Phase phase, bool claim, std::function<void()> action) {
-    return [phase, claim, action = std::move(action)](TouchEvent& e) {
-        if (e.phase == phase) action();
-        return claim;
-    };
-}
-
 }  // namespace eng

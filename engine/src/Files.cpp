@@ -44,7 +44,8 @@ void syncFolder(const std::filesystem::path& dir) {
 
 ReadStatus readFileBlocks(const std::string& path, const std::function<bool(std::string_view)>& block) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : ReadStatus::unreadable;
+    if (::lstat(path.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : ReadStatus::unreadable;
     // Non-blocking, so that a FIFO does not hold the caller until a writer comes.
     Descriptor d;
     d.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);

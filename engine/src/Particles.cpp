@@ -206,7 +206,8 @@ void Particles::update(double now, double dtMs) {
                                           [&](const Emitter::Particle& p) {
                                               const ParticleType& t = *p.type;
                                               if (p.age >= t.lifetime) return true;
-                                              if (t.fadeOutSpeed > 0 && p.age >= t.fadeOutDelay && p.alpha <= 0) return true;
+                                              if (t.fadeOutSpeed > 0 && p.age >= t.fadeOutDelay && p.alpha <= 0)
+                                                  return true;
                                               if (p.scale <= 0.001f) return true;
                                               if (t.killOutsideScreen) {
                                                   Point c = toContent.apply({p.x, p.y});
@@ -214,7 +215,7 @@ void Particles::update(double now, double dtMs) {
                                               }
                                               return false;
                                           }),
-                            e.particles_.end());
+                           e.particles_.end());
         if (!e.running_) continue;
         // Births: each kind's rate within its window, the fraction carried to the next frame.
         double t0 = now - dtMs - e.startMs_, t1 = now - e.startMs_;
@@ -254,25 +255,25 @@ static void spawn(Emitter& e, std::vector<Emitter::Particle>& out, const std::sh
     float rad = o.radius * o.scale;
     float ox = 0, oy = 0;
     switch (o.shape) {
-    case EmissionShape::point: break;
-    case EmissionShape::line: {
-        float u = (rnd() * 2 - 1) * rad;  // across the heading
-        ox = -hy * u;
-        oy = hx * u;
-        break;
-    }
-    case EmissionShape::ring: {
-        float a = rnd() * 360 * kDeg;
-        ox = std::cos(a) * rad;
-        oy = std::sin(a) * rad;
-        break;
-    }
-    case EmissionShape::disc: {
-        float a = rnd() * 360 * kDeg, d = std::sqrt(rnd()) * rad;
-        ox = std::cos(a) * d;
-        oy = std::sin(a) * d;
-        break;
-    }
+        case EmissionShape::point: break;
+        case EmissionShape::line: {
+            float u = (rnd() * 2 - 1) * rad;  // across the heading
+            ox = -hy * u;
+            oy = hx * u;
+            break;
+        }
+        case EmissionShape::ring: {
+            float a = rnd() * 360 * kDeg;
+            ox = std::cos(a) * rad;
+            oy = std::sin(a) * rad;
+            break;
+        }
+        case EmissionShape::disc: {
+            float a = rnd() * 360 * kDeg, d = std::sqrt(rnd()) * rad;
+            ox = std::cos(a) * d;
+            oy = std::sin(a) * d;
+            break;
+        }
     }
     p.x = ex + ox;
     p.y = ey + oy;
@@ -289,7 +290,8 @@ static void spawn(Emitter& e, std::vector<Emitter::Particle>& out, const std::sh
     p.r = t.color.r;
     p.g = t.color.g;
     p.b = t.color.b;
-    p.picture = t.pictures.size() > 1 ? static_cast<std::size_t>(randomInt(0, static_cast<int>(t.pictures.size()) - 1)) : 0;
+    p.picture =
+        t.pictures.size() > 1 ? static_cast<std::size_t>(randomInt(0, static_cast<int>(t.pictures.size()) - 1)) : 0;
     out.push_back(std::move(p));
 }
 

@@ -90,13 +90,14 @@ void showAlert(const std::string& title, const std::string& message, std::vector
     if (buttons.empty()) buttons.push_back("OK");
     if (app().headless() || !app().options().script.empty()) {
         // Held open until the script answers it.
-        engine().alert = std::make_unique<Engine::PendingAlert>(Engine::PendingAlert{title, message, buttons, onButton});
+        engine().alert =
+            std::make_unique<Engine::PendingAlert>(Engine::PendingAlert{title, message, buttons, onButton});
         return;
     }
     std::vector<SDL_MessageBoxButtonData> bs;
     for (std::size_t i = 0; i < buttons.size(); ++i)
         bs.push_back(SDL_MessageBoxButtonData{0, static_cast<int>(i + 1), buttons[i].c_str()});
-    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION, nullptr, title.c_str(), message.c_str(),
+    SDL_MessageBoxData data{SDL_MESSAGEBOX_INFORMATION,  nullptr,   title.c_str(), message.c_str(),
                             static_cast<int>(bs.size()), bs.data(), nullptr};
     int chosen = 0;
     if (SDL_ShowMessageBox(&data, &chosen) != 0 || chosen < 1) chosen = static_cast<int>(buttons.size());

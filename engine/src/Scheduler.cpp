@@ -18,63 +18,63 @@ bool Handle::active() const {
 float ease(Easing e, float t) {
     constexpr float pi = 3.14159265358979f;
     switch (e) {
-    case Easing::linear: return t;
-    case Easing::inQuad: return t * t;
-    case Easing::outQuad: return t * (2 - t);
-    case Easing::inOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
-    case Easing::inSine: return 1 - std::cos(t * pi / 2);
-    case Easing::outSine: return std::sin(t * pi / 2);
-    case Easing::inOutSine: return -(std::cos(pi * t) - 1) / 2;
-    case Easing::inExpo: return t <= 0 ? 0 : std::pow(2.f, 10 * t - 10);
-    case Easing::outExpo: return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
-    case Easing::inOutExpo:
-        if (t <= 0) return 0;
-        if (t >= 1) return 1;
-        return t < 0.5f ? std::pow(2.f, 20 * t - 10) / 2 : (2 - std::pow(2.f, -20 * t + 10)) / 2;
+        case Easing::linear: return t;
+        case Easing::inQuad: return t * t;
+        case Easing::outQuad: return t * (2 - t);
+        case Easing::inOutQuad: return t < 0.5f ? 2 * t * t : -1 + (4 - 2 * t) * t;
+        case Easing::inSine: return 1 - std::cos(t * pi / 2);
+        case Easing::outSine: return std::sin(t * pi / 2);
+        case Easing::inOutSine: return -(std::cos(pi * t) - 1) / 2;
+        case Easing::inExpo: return t <= 0 ? 0 : std::pow(2.f, 10 * t - 10);
+        case Easing::outExpo: return t >= 1 ? 1 : 1 - std::pow(2.f, -10 * t);
+        case Easing::inOutExpo:
+            if (t <= 0) return 0;
+            if (t >= 1) return 1;
+            return t < 0.5f ? std::pow(2.f, 20 * t - 10) / 2 : (2 - std::pow(2.f, -20 * t + 10)) / 2;
     }
     return t;
 }
 
 float getProp(const DisplayObject& o, Prop p) {
     switch (p) {
-    case Prop::x: return o.x;
-    case Prop::y: return o.y;
-    case Prop::alpha: return o.alpha;
-    case Prop::rotation: return o.rotation;
-    case Prop::xScale: return o.xScale;
-    case Prop::yScale: return o.yScale;
-    case Prop::width: return o.width();
-    case Prop::height: return o.height();
-    case Prop::maskX: return o.maskX;
-    case Prop::maskY: return o.maskY;
-    case Prop::maskRotation: return o.maskRotation;
+        case Prop::x: return o.x;
+        case Prop::y: return o.y;
+        case Prop::alpha: return o.alpha;
+        case Prop::rotation: return o.rotation;
+        case Prop::xScale: return o.xScale;
+        case Prop::yScale: return o.yScale;
+        case Prop::width: return o.width();
+        case Prop::height: return o.height();
+        case Prop::maskX: return o.maskX;
+        case Prop::maskY: return o.maskY;
+        case Prop::maskRotation: return o.maskRotation;
     }
     return 0;
 }
 
 void setProp(DisplayObject& o, Prop p, float v) {
     switch (p) {
-    case Prop::x: o.x = v; break;
-    case Prop::y: o.y = v; break;
-    case Prop::alpha: o.alpha = v; break;
-    case Prop::rotation: o.rotation = v; break;
-    case Prop::xScale: o.xScale = v; break;
-    case Prop::yScale: o.yScale = v; break;
-    case Prop::width: o.setSize(v, o.height()); break;
-    case Prop::height: o.setSize(o.width(), v); break;
-    case Prop::maskX: o.maskX = v; break;
-    case Prop::maskY: o.maskY = v; break;
-    case Prop::maskRotation: o.maskRotation = v; break;
+        case Prop::x: o.x = v; break;
+        case Prop::y: o.y = v; break;
+        case Prop::alpha: o.alpha = v; break;
+        case Prop::rotation: o.rotation = v; break;
+        case Prop::xScale: o.xScale = v; break;
+        case Prop::yScale: o.yScale = v; break;
+        case Prop::width: o.setSize(v, o.height()); break;
+        case Prop::height: o.setSize(o.width(), v); break;
+        case Prop::maskX: o.maskX = v; break;
+        case Prop::maskY: o.maskY = v; break;
+        case Prop::maskRotation: o.maskRotation = v; break;
     }
 }
 
 TaskPtr Scheduler::add(TaskPtr t) {
     t->seq = ++seq_;
     switch (t->kind) {
-    case Task::Kind::timer: timers_.push_back(t); break;
-    case Task::Kind::tween: tweens_.push_back(t); break;
-    case Task::Kind::frame: frames_.push_back(t); break;
-    case Task::Kind::system: system_.push_back(t); break;
+        case Task::Kind::timer: timers_.push_back(t); break;
+        case Task::Kind::tween: tweens_.push_back(t); break;
+        case Task::Kind::frame: frames_.push_back(t); break;
+        case Task::Kind::system: system_.push_back(t); break;
     }
     return t;
 }
@@ -169,7 +169,8 @@ void Scheduler::cancelTweensOf(const DisplayObject* obj) {
 
 void Scheduler::sweep() {
     auto dead = [](const TaskPtr& t) { return !t->live(); };
-    for (auto* v : {&timers_, &tweens_, &frames_, &system_}) v->erase(std::remove_if(v->begin(), v->end(), dead), v->end());
+    for (auto* v : {&timers_, &tweens_, &frames_, &system_})
+        v->erase(std::remove_if(v->begin(), v->end(), dead), v->end());
 }
 
 void Scheduler::clear() {

@@ -111,7 +111,9 @@ void ScriptRunner::addCommand(const std::string& name, ScriptHandler h, bool exp
     commands_.push_back({name, std::move(h), expectation});
 }
 
-void ScriptRunner::setTextResolver(std::function<std::optional<std::string>(const std::string&)> r) { resolver_ = std::move(r); }
+void ScriptRunner::setTextResolver(std::function<std::optional<std::string>(const std::string&)> r) {
+    resolver_ = std::move(r);
+}
 
 const ScriptRunner::Command* ScriptRunner::find(const std::string& name) const {
     for (auto& c : commands_)
@@ -140,8 +142,9 @@ Bounds visibleBounds(const DisplayObject& o) {
     cut({0, 0, app().settings().contentWidth, app().settings().contentHeight});
     for (const Group* g = o.parent(); g; g = g->parent()) {
         if (!g->clipping) continue;
-        Point corners[] = {g->localToContent({g->clip.xMin, g->clip.yMin}), g->localToContent({g->clip.xMax, g->clip.yMin}),
-                           g->localToContent({g->clip.xMin, g->clip.yMax}), g->localToContent({g->clip.xMax, g->clip.yMax})};
+        Point corners[] = {
+            g->localToContent({g->clip.xMin, g->clip.yMin}), g->localToContent({g->clip.xMax, g->clip.yMin}),
+            g->localToContent({g->clip.xMin, g->clip.yMax}), g->localToContent({g->clip.xMax, g->clip.yMax})};
         Bounds c{corners[0].x, corners[0].y, corners[0].x, corners[0].y};
         for (const Point& p : corners) {
             c.xMin = std::min(c.xMin, p.x);
@@ -250,7 +253,8 @@ void ScriptRunner::builtins() {
         "expect-scene",
         [](ScriptCall& c) {
             if (c.args.size() != 1) return c.invalid("expect-scene takes one identifier");
-            if (scenes().currentId() != c.args[0]) c.fail(scenes().currentId().empty() ? "no screen" : scenes().currentId());
+            if (scenes().currentId() != c.args[0])
+                c.fail(scenes().currentId().empty() ? "no screen" : scenes().currentId());
         },
         true);
     add(
@@ -261,7 +265,8 @@ void ScriptRunner::builtins() {
         },
         true);
     add(
-        "expect-no-popup", [](ScriptCall& c) {
+        "expect-no-popup",
+        [](ScriptCall& c) {
             if (!scenes().popupId().empty()) c.fail(scenes().popupId());
         },
         true);
@@ -280,7 +285,8 @@ void ScriptRunner::builtins() {
         [shown](ScriptCall& c) {
             if (c.rest.empty()) return c.invalid("expect-shown needs a file");
             std::vector<std::string> why;
-            if (!shown(c.rest, &why)) c.fail(why.empty() ? "no such picture in the display list" : "present but " + why[0]);
+            if (!shown(c.rest, &why))
+                c.fail(why.empty() ? "no such picture in the display list" : "present but " + why[0]);
         },
         true);
     add(

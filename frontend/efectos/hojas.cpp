@@ -22,12 +22,26 @@ Clase clase(Hoja h) {
 }
 
 eng::ParticleType hoja(const Clase& k) {
-    return {.pictures = {k.dibujo}, .width = 50, .height = 50, .blend = eng::Blend::normal,
-            .speed = 5, .speedVariation = 10, .weight = k.peso, .spread = 15,
+    return {.pictures = {k.dibujo},
+            .width = 50,
+            .height = 50,
+            .blend = eng::Blend::normal,
+            .speed = 5,
+            .speedVariation = 10,
+            .weight = k.peso,
+            .spread = 15,
             .rotation = 1,  // a whole angle from 1° to 360°, turned by the heading
-            .rotationVariation = 359, .wholeRotation = true, .rotationAddsHeading = true, .turnSpeed = 20,
-            .alpha = 0.5f, .fadeInSpeed = 0.2f, .fadeOutSpeed = 0.2f, .fadeOutDelay = 9000,
-            .scale = 0.3f, .scaleVariation = 0.1f, .lifetime = 15000,
+            .rotationVariation = 359,
+            .wholeRotation = true,
+            .rotationAddsHeading = true,
+            .turnSpeed = 20,
+            .alpha = 0.5f,
+            .fadeInSpeed = 0.2f,
+            .fadeOutSpeed = 0.2f,
+            .fadeOutDelay = 9000,
+            .scale = 0.3f,
+            .scaleVariation = 0.1f,
+            .lifetime = 15000,
             .killOutsideScreen = false};  // a leaf blown off the edge may drift back
 }
 
@@ -35,9 +49,13 @@ eng::ParticleType hoja(const Clase& k) {
 
 eng::EmitterPtr hojas(eng::Context& c, eng::Group& capa, const std::vector<Hoja>& tipos) {
     const std::string nombre = "EHOJAS";
-    eng::EmitterOptions o{.x = 240, .y = 20, .heading = 180,  // straight down
-                          .loop = true, .shape = eng::EmissionShape::line,  // across the heading: x -240 to 720
-                          .radius = 480, .showMarker = false};
+    eng::EmitterOptions o{.x = 240,
+                          .y = 20,
+                          .heading = 180,  // straight down
+                          .loop = true,
+                          .shape = eng::EmissionShape::line,  // across the heading: x -240 to 720
+                          .radius = 480,
+                          .showMarker = false};
     auto emisor = c.emitter(nombre, capa, o);
     auto& p = eng::particles();
     for (Hoja h : tipos) {

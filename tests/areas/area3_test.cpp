@@ -55,11 +55,11 @@ TEST_F(Area3, TheRaftSoundPlaysOnlyOnTheWaysByRaft) {
         int balsa;
     };
     const Caso casos[] = {
-        {"E301CAVERNA", 50, 100, "E302CHOSA", 1},     {"E301CAVERNA", 230, 100, "E304ETEMPLOS", 1},
-        {"E301CAVERNA", 430, 100, "E309HUBAGUA", 1},  {"E301CAVERNA", 80, 229, "E118BALSA", 0},
-        {"E309HUBAGUA", 100, 100, "E310GRUTA", 0},    {"E309HUBAGUA", 400, 150, "E313PANTANO", 1},
-        {"E309HUBAGUA", 80, 229, "E301CAVERNA", 0},   {"E313PANTANO", 80, 80, "E314TIGRE", 1},
-        {"E313PANTANO", 240, 120, "E313PIEDRA", 0},   {"E313PANTANO", 400, 80, "E316REMOLINO", 1},
+        {"E301CAVERNA", 50, 100, "E302CHOSA", 1},    {"E301CAVERNA", 230, 100, "E304ETEMPLOS", 1},
+        {"E301CAVERNA", 430, 100, "E309HUBAGUA", 1}, {"E301CAVERNA", 80, 229, "E118BALSA", 0},
+        {"E309HUBAGUA", 100, 100, "E310GRUTA", 0},   {"E309HUBAGUA", 400, 150, "E313PANTANO", 1},
+        {"E309HUBAGUA", 80, 229, "E301CAVERNA", 0},  {"E313PANTANO", 80, 80, "E314TIGRE", 1},
+        {"E313PANTANO", 240, 120, "E313PIEDRA", 0},  {"E313PANTANO", 400, 80, "E316REMOLINO", 1},
         {"E313PANTANO", 80, 229, "E309HUBAGUA", 0},
     };
     for (const Caso& c : casos) {
@@ -188,18 +188,12 @@ TEST_F(Area3, RockingSwingsBetweenItsAngles) {
         float desde, lo, hi;
     };
     const Caso casos[] = {
-        {"E301CAVERNA", "balsa", &D::rotation, -1, -1, 2},
-        {"E302CHOSA", "balsa", &D::rotation, -1, -1, 2},
-        {"E302CHOSA", "bote", &D::rotation, 0, -1.5f, 1},
-        {"E302BOTE", "fondo", &D::rotation, 1, -1, 1},
-        {"E302BOTE", "tabla", &D::rotation, 0, -1, 1},
-        {"E302BOTE", "agua", &D::rotation, 0, -1, 1},
-        {"E304ETEMPLOS", "balsa", &D::rotation, -1, -1, 2},
-        {"E309HUBAGUA", "balsa", &D::rotation, -1, -1, 2},
-        {"E312FUENTE", "botella", &D::rotation, -1, -1, 2},
-        {"E313PANTANO", "balsa", &D::rotation, -1, -1, 2},
-        {"E314TIGRE", "balsa", &D::rotation, -1, -1, 2},
-        {"E316REMOLINO", "balsa", &D::rotation, -1, -1, 2},
+        {"E301CAVERNA", "balsa", &D::rotation, -1, -1, 2},  {"E302CHOSA", "balsa", &D::rotation, -1, -1, 2},
+        {"E302CHOSA", "bote", &D::rotation, 0, -1.5f, 1},   {"E302BOTE", "fondo", &D::rotation, 1, -1, 1},
+        {"E302BOTE", "tabla", &D::rotation, 0, -1, 1},      {"E302BOTE", "agua", &D::rotation, 0, -1, 1},
+        {"E304ETEMPLOS", "balsa", &D::rotation, -1, -1, 2}, {"E309HUBAGUA", "balsa", &D::rotation, -1, -1, 2},
+        {"E312FUENTE", "botella", &D::rotation, -1, -1, 2}, {"E313PANTANO", "balsa", &D::rotation, -1, -1, 2},
+        {"E314TIGRE", "balsa", &D::rotation, -1, -1, 2},    {"E316REMOLINO", "balsa", &D::rotation, -1, -1, 2},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.escena) + " " + c.objeto);
@@ -315,8 +309,8 @@ TEST_F(Area3, EffectsRunWithTheirScreenAndEndWithIt) {
         double espera;
     };
     const Caso casos[] = {
-        {"E301CAVERNA", "ESALPICONES", 1000}, {"E302CHOSA", "EOLAS", 2000},       {"E309HUBAGUA", "ESALPICADURA", 1000},
-        {"E312FUENTE", "EGOTAS2", 1000},      {"E313PANTANO", "EGOTAS1", 1000},   {"E314TIGRE", "ESALPICADURA3", 1000},
+        {"E301CAVERNA", "ESALPICONES", 1000}, {"E302CHOSA", "EOLAS", 2000},     {"E309HUBAGUA", "ESALPICADURA", 1000},
+        {"E312FUENTE", "EGOTAS2", 1000},      {"E313PANTANO", "EGOTAS1", 1000}, {"E314TIGRE", "ESALPICADURA3", 1000},
         {"E316REMOLINO", "EREMOLINO", 1000},
     };
     for (const Caso& c : casos) {

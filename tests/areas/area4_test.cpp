@@ -62,7 +62,8 @@ std::vector<int> resolver(const Tablero& t) {
         cola.pop();
         if (a == kMeta) {
             std::vector<int> celdas;
-            for (Tablero b = a; previo[b].second >= 0; b = previo[b].first) celdas.insert(celdas.begin(), previo[b].second);
+            for (Tablero b = a; previo[b].second >= 0; b = previo[b].first)
+                celdas.insert(celdas.begin(), previo[b].second);
             return celdas;
         }
         int hueco = 0;
@@ -106,7 +107,9 @@ TEST_F(Area4, TheSlidingTilesAreSolvedByRealMovesFromAFreshDeal) {
     // The ring stands in front of the board; the finished picture stays, and no tile moves any more.
     Escena* e = escenaActual();
     const auto& hijos = e->grupo().children();
-    auto lugar = [&](const eng::DisplayObjectPtr& o) { return std::find(hijos.begin(), hijos.end(), o) - hijos.begin(); };
+    auto lugar = [&](const eng::DisplayObjectPtr& o) {
+        return std::find(hijos.begin(), hijos.end(), o) - hijos.begin();
+    };
     for (int n = 1; n <= 8; ++n) {
         auto ficha = e->objeto("ficha" + std::to_string(n));
         EXPECT_EQ(ficha->alpha, 1);
@@ -253,9 +256,9 @@ TEST_F(Area4, TheLensStaysOnTheScreenWhereverThePointerGoes) {
     auto vista = escenaActual()->objeto("vista");
     auto centro = [&] { return eng::Point{vista->x + vista->maskX, vista->y + vista->maskY}; };
     struct Caso {
-        float x, y;        // where the pointer is let go
-        float cx, cy;      // where the lens centre stops
-        float tx, ty;      // a point of the lens still on screen
+        float x, y;    // where the pointer is let go
+        float cx, cy;  // where the lens centre stops
+        float tx, ty;  // a point of the lens still on screen
     };
     const Caso casos[] = {
         {900, -300, 480, 0, 470, 10},
@@ -265,12 +268,12 @@ TEST_F(Area4, TheLensStaysOnTheScreenWhereverThePointerGoes) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
-        guion("down 240 160\nmove " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nup " +
-              std::to_string(c.x) + " " + std::to_string(c.y) + "\n");
+        guion("down 240 160\nmove " + std::to_string(c.x) + " " + std::to_string(c.y) + "\nup " + std::to_string(c.x) +
+              " " + std::to_string(c.y) + "\n");
         EXPECT_FLOAT_EQ(centro().x, c.cx);
         EXPECT_FLOAT_EQ(centro().y, c.cy);
-        guion("drag " + std::to_string(c.tx) + " " + std::to_string(c.ty) + " " +
-              std::to_string(240 + c.tx - c.cx) + " " + std::to_string(160 + c.ty - c.cy) + " 300\n");
+        guion("drag " + std::to_string(c.tx) + " " + std::to_string(c.ty) + " " + std::to_string(240 + c.tx - c.cx) +
+              " " + std::to_string(160 + c.ty - c.cy) + " 300\n");
         EXPECT_NEAR(centro().x, 240, 1e-3);
         EXPECT_NEAR(centro().y, 160, 1e-3);
     }
@@ -289,9 +292,11 @@ TEST_F(Area4, TheSpotRingAndTheGemsEnteredSolvedTakeNoTouch) {
         float y;      // each piece's height (0: as built)
     };
     const Caso casos[] = {
-        {"E422PISTA", "pazulr",
+        {"E422PISTA",
+         "pazulr",
          {"mancha1", "mancha2", "mancha3", "mancha4", "mancha5", "mancha6", "mancha7", "mancha8", "mancha9", "numeros"},
-         1, 0},
+         1,
+         0},
         {"E427GEMAS", "gemasr", {"azul", "turquesa", "morado", "rosa"}, 1, 50},
     };
     for (const Caso& c : casos) {
@@ -407,7 +412,7 @@ TEST_F(Area4, ATeethSwapEndsOnThePlacesAndATouchOnAMovingToothIsNotTaken) {
     ASSERT_GT(x1, 198);
     ASSERT_LT(x1, 276);
     tocar(x1 + 3, 212);  // the foot of tooth 1 while it moves, clear of every other tooth: not selected
-    tocar(250, 181);  // tooth 3: selected, not swapped with tooth 1
+    tocar(250, 181);     // tooth 3: selected, not swapped with tooth 1
     esperar(300);
     EXPECT_EQ(e->objeto("arriba1")->x, 276);
     EXPECT_EQ(e->objeto("arriba4")->x, 198);

@@ -357,8 +357,8 @@ TEST_F(Area5, LeavingAGridBeforeItsChangeKeepsThePlayerWhereTheyWent) {
     // The left grid one tap from its solve: row 4, column 4 wants three more quarter turns.
     entrar("E512TUBERIAI");
     listo();
-    const float taps[][3] = {{103, 24, 3}, {172, 24, 2}, {241, 24, 1}, {379, 24, 1}, {103, 93, 3}, {172, 93, 1},
-                             {241, 93, 3}, {310, 93, 3}, {379, 93, 1}, {103, 162, 3}, {172, 162, 3}, {241, 162, 1},
+    const float taps[][3] = {{103, 24, 3},  {172, 24, 2},  {241, 24, 1},  {379, 24, 1},  {103, 93, 3},  {172, 93, 1},
+                             {241, 93, 3},  {310, 93, 3},  {379, 93, 1},  {103, 162, 3}, {172, 162, 3}, {241, 162, 1},
                              {310, 162, 1}, {379, 162, 3}, {241, 231, 1}, {310, 231, 3}};
     for (const auto& t : taps)
         for (int i = 0; i < static_cast<int>(t[2]); ++i) tocar(t[0], t[1]);

@@ -27,8 +27,8 @@ protected:
 
 struct Caso {
     const char* escena;
-    std::vector<const char*> hechas;     // the flags of the task done, and of what it needed
-    std::set<std::string> otras{};       // pieces that keep answering by design (a remark, a way on)
+    std::vector<const char*> hechas;  // the flags of the task done, and of what it needed
+    std::set<std::string> otras{};    // pieces that keep answering by design (a remark, a way on)
 };
 
 // Every piece the scene named, but its background, its back button and its texts.
@@ -115,8 +115,7 @@ TEST_F(Resueltas, ASolvedScreenEnteredAgainTakesNoTouchOnItsSolvedParts) {
                 ADD_FAILURE() << "a touch on " << n << " leads to " << eng::scenes().currentId();
                 break;
             }
-            EXPECT_EQ(ahora(), desde) << "after a touch on " << n << ": "
-                                                            << eng::audio().playLog().back().file;
+            EXPECT_EQ(ahora(), desde) << "after a touch on " << n << ": " << eng::audio().playLog().back().file;
             EXPECT_EQ(textoGuardado(estado()), antes) << "after a touch on " << n;
         }
         ir("E000MENU");

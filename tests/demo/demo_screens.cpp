@@ -39,7 +39,8 @@ ENG_SCREEN(DEMO1) {
     s.image("Graficos/demo_fondo.jpg", 568, 384, 240, 160);
     motes(s, 30);
     s.text({.text = "Demo one", .font = "DejaVu Sans", .size = 28, .color = {255, 240, 200, 255}}, 240, 40);
-    auto ready = s.text({.text = "Ready", .font = "DejaVu Sans", .size = 22, .width = 200, .align = eng::Align::center}, 240, 280);
+    auto ready = s.text({.text = "Ready", .font = "DejaVu Sans", .size = 22, .width = 200, .align = eng::Align::center},
+                        240, 280);
     ready->alpha = 0;
     s.after(1000, [&s, ready] { s.to(ready, {{eng::Prop::alpha, 1}}, {.time = 300}); });
     s.play(s.loadSound("Audio/demo_agua.wav"), {.channel = 16, .loops = -1});
@@ -91,7 +92,8 @@ ENG_SCREEN(DEMO2) {
 
 ENG_SCREEN(DEMOPOP) {
     s.image("Graficos/demo_papel.png", 300, 200, 240, 160);
-    s.text({.text = "A note on paper", .font = "DejaVu Sans", .size = 18, .width = 260, .color = {40, 30, 20, 255}}, 240, 140);
+    s.text({.text = "A note on paper", .font = "DejaVu Sans", .size = 18, .width = 260, .color = {40, 30, 20, 255}},
+           240, 140);
     auto close = s.image("Graficos/demo_cerrar.png", 30, 30, 375, 75);
     close->onTouch([](eng::TouchEvent& e) {
         if (e.phase == eng::Phase::ended) eng::scenes().hidePopup();

@@ -88,7 +88,8 @@ TEST_F(Assets, WrappedTextKeepsItsWidthAndGrowsInHeight) {
 }
 
 TEST(Files, AtomicWriteAndCappedRead) {
-    std::string dir = (std::filesystem::temp_directory_path() / ("engine-files-test-" + std::to_string(::getpid()))).string();
+    std::string dir =
+        (std::filesystem::temp_directory_path() / ("engine-files-test-" + std::to_string(::getpid()))).string();
     std::filesystem::remove_all(dir);
     std::string f = joinPath(dir + "/sub", "datos.txt");
     ASSERT_TRUE(writeFileAtomic(f, "1, 2, 3, "));

@@ -52,9 +52,7 @@ TEST_F(Sounds, OneSoundPlaysSeveralTimesAtOnceAndMayBeLimited) {
 }
 
 TEST_F(Sounds, AFadeOutRunsToItsEndAcrossAChangeOfScreenThenGivesTheVolumeBack) {
-    registerScreen("FADEA", [](Screen& s) {
-        s.play(s.loadSound("Audio/water.wav"), {.channel = 15, .loops = -1});
-    });
+    registerScreen("FADEA", [](Screen& s) { s.play(s.loadSound("Audio/water.wav"), {.channel = 15, .loops = -1}); });
     registerScreen("FADEB", [](Screen&) {});
     go("FADEA");
     audio().setVolume(15, 0.8);
@@ -115,7 +113,9 @@ TEST_F(Sounds, MissingSoundIsSilentButRecordedAndNamedOnce) {
     EXPECT_EQ(audio().playLog().back().file, "Audio/none.wav");
     EXPECT_EQ(audio().playLog().back().channel, 3);
     auto lines = takeConsoleLines();
-    EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](auto& l) { return l.find("Audio/none.wav") != std::string::npos; }), 1);
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](auto& l) { return l.find("Audio/none.wav") != std::string::npos; }),
+              1);
 }
 
 TEST_F(Sounds, MasterAndChannelVolumes) {

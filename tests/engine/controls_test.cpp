@@ -52,8 +52,13 @@ TEST_F(Controls, TextButtonFiresOnReleaseInsideOnly) {
 }
 
 TEST_F(Controls, ScrollViewScrollsClampsAndTakesAHandedOverTouch) {
-    auto v = game().scrollView(stage(), {.width = 480, .height = 320, .scrollHeight = 1000, .horizontalScroll = false,
-                                         .hideBackground = true, .id = "lista", .startY = 100});
+    auto v = game().scrollView(stage(), {.width = 480,
+                                         .height = 320,
+                                         .scrollHeight = 1000,
+                                         .horizontalScroll = false,
+                                         .hideBackground = true,
+                                         .id = "lista",
+                                         .startY = 100});
     EXPECT_EQ(v->id(), "lista");
     EXPECT_FLOAT_EQ(v->offsetY(), 100);
     // A card that hands its touch to the view once the finger has moved far enough.
@@ -103,7 +108,8 @@ TEST_F(Controls, SpriteSequencePlaysOnceAndSaysSo) {
     sheet->frameWidth = 88;
     sheet->frameHeight = 53;
     for (int i = 0; i < 10; ++i) sheet->frames.push_back({i * 50, 0, 50, 50, 19, 1});
-    auto sp = game().sprite(stage(), sheet, {{"abrir", {1, 2, 3, 4}, 400, 1}, {"dibujar", {5, 6, 7, 8, 9, 10}, 1500, 1}});
+    auto sp =
+        game().sprite(stage(), sheet, {{"abrir", {1, 2, 3, 4}, 400, 1}, {"dibujar", {5, 6, 7, 8, 9, 10}, 1500, 1}});
     EXPECT_FLOAT_EQ(sp->width(), 88);
     std::vector<std::string> ended;
     sp->onSequenceEnd = [&](const std::string& seq) { ended.push_back(seq); };
@@ -128,7 +134,7 @@ TEST_F(Controls, AMaskShowsOnlyWhatLiesUnderIt) {
     auto view = game().rect(480, 320, 240, 160);
     view->fill = {255, 255, 255, 255};
     view->setMask("Graficos/circlemask.png", 100, 100);  // missing: its rectangle is the lens
-    view->maskX = -100;                                   // lens centred on (140, 160)
+    view->maskX = -100;                                  // lens centred on (140, 160)
     game().to(view, {{Prop::maskX, 100}}, {.time = 300});
     waitMs(400);
     EXPECT_FLOAT_EQ(view->maskX, 100);
@@ -154,7 +160,8 @@ TEST_F(Controls, AMaskPictureCutsItsShapeAndMovesOverThePicture) {
         for (int y = 0; y < h; ++y)
             for (int x = 0; x < w; ++x) {
                 bool in = !disc || std::hypot(x + 0.5 - w / 2.0, y + 0.5 - h / 2.0) < w / 2.0;
-                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] = SDL_MapRGBA(s->format, in ? 255 : 0, in ? 255 : 0, in ? 255 : 0, 255);
+                static_cast<Uint32*>(s->pixels)[y * s->pitch / 4 + x] =
+                    SDL_MapRGBA(s->format, in ? 255 : 0, in ? 255 : 0, in ? 255 : 0, 255);
             }
         extern int savePng(SDL_Surface*, const std::string&);
         savePng(s, dataDir + "/Graficos/" + name);

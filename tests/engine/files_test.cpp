@@ -1,7 +1,8 @@
 // Writing a file so that it survives a power cut and a second writer: what reaches the disk, and in what order.
-#include <gtest/gtest.h>
+#include "engine/Files.h"
 
 #include <dlfcn.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,8 +13,6 @@
 #include <string>
 #include <thread>
 #include <vector>
-
-#include "engine/Files.h"
 
 namespace {
 
@@ -123,7 +122,8 @@ TEST(Files, ReadingTellsMissingUnreadableAndNotRegularApart) {
                    Caso{"dangling", ReadStatus::unreadable}, Caso{"loop", ReadStatus::unreadable},
                    Caso{"fifo", ReadStatus::notRegular}, Caso{"folder", ReadStatus::notRegular}}) {
         std::string got;
-        EXPECT_EQ(readFileBlocks((d / k.name).string(), [&](std::string_view b) { return got.append(b), true; }), k.status)
+        EXPECT_EQ(readFileBlocks((d / k.name).string(), [&](std::string_view b) { return got.append(b), true; }),
+                  k.status)
             << k.name;
         if (k.status == ReadStatus::ok) {
             EXPECT_EQ(got, "1, 2, ") << k.name;

@@ -49,7 +49,9 @@ TEST_F(LongPlay, ScriptsFindASoundStartedAfterTheRecordWasCut) {
     for (int i = 0; i < 5000; ++i) audio().play(s, {.channel = 2});
     stage().insert(scenes().view());
     ScriptRunner r;
-    registerScreen("PLAYS", [](Screen& sc) { sc.after(2000, [&sc] { audio().play(sc.loadSound("Audio/late.wav"), {.channel = 3}); }); });
+    registerScreen("PLAYS", [](Screen& sc) {
+        sc.after(2000, [&sc] { audio().play(sc.loadSound("Audio/late.wav"), {.channel = 3}); });
+    });
     EXPECT_EQ(r.runText("goto PLAYS\nwait 3000\nexpect-played Audio/late.wav 3\n", *app), 0);
     EXPECT_NE(r.runText("wait 10\nexpect-played Audio/late.wav 3\n", *app), 0);  // not again in a later step
 }

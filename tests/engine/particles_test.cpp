@@ -33,7 +33,8 @@ struct Effects : Headless {
 
 TEST_F(Effects, RateCarriesFractionsAndTheEmitterLoops) {
     auto g = game().group();
-    particles().createEmitter("E", *g, {.x = 240, .y = 20, .heading = 180, .loop = true, .shape = EmissionShape::line, .radius = 480});
+    particles().createEmitter(
+        "E", *g, {.x = 240, .y = 20, .heading = 180, .loop = true, .shape = EmissionShape::line, .radius = 480});
     particles().defineType("leaf", leaf());
     particles().attach("E", "leaf", 0.3f, 99999, 0);
     particles().start("E");
@@ -147,7 +148,8 @@ static SDL_Color blendOver(App& app, Blend b) {
     particles().attach("E", "p", 100, 20, 0);  // two, in the first frame
     particles().start("E");
     app.stepFrame();
-    std::string file = (std::filesystem::temp_directory_path() / ("engine-blend-" + std::to_string(::getpid()) + ".png")).string();
+    std::string file =
+        (std::filesystem::temp_directory_path() / ("engine-blend-" + std::to_string(::getpid()) + ".png")).string();
     EXPECT_TRUE(app.screenshot(file));
     extern SDL_Surface* loadPng(const std::string&);
     SDL_Surface* img = loadPng(file);
@@ -195,7 +197,7 @@ TEST_F(Effects, ScaleGrowsNoFurtherThanItsCap) {
     SDL_Surface* s = loadPng(dataDir + "/cap.png");
     SDL_Surface* rgba = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_RGBA32, 0);
     auto lit = [&](int x) { return static_cast<Uint8*>(rgba->pixels)[160 * rgba->pitch + x * 4] > 0; };
-    EXPECT_TRUE(lit(231));   // 20 units wide: x 230 to 250
+    EXPECT_TRUE(lit(231));  // 20 units wide: x 230 to 250
     EXPECT_FALSE(lit(227));
     SDL_FreeSurface(rgba);
     SDL_FreeSurface(s);

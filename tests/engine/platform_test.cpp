@@ -38,8 +38,8 @@ TEST_F(Platform, NoticesReachTheirSubscribersUntilCancelled) {
 }
 
 TEST_F(Platform, CommandLineOptions) {
-    const char* argv[] = {"selva", "--headless", "--data-dir", "/tmp/x", "--lang", "es", "--seed", "42", "--scale", "2",
-                          "--script", "s.txt", "--list-screens"};
+    const char* argv[] = {"selva",   "--headless", "--data-dir", "/tmp/x", "--lang",        "es", "--seed", "42",
+                          "--scale", "2",          "--script",   "s.txt",  "--list-screens"};
     std::string err;
     auto o = App::parseArgs(13, const_cast<char**>(argv), err);
     ASSERT_TRUE(o.has_value()) << err;
@@ -50,9 +50,12 @@ TEST_F(Platform, CommandLineOptions) {
     EXPECT_FLOAT_EQ(o->scale.value_or(0), 2);
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_TRUE(o->listScreens);
-    for (auto bad : {std::vector<const char*>{"selva", "--seed"}, {"selva", "--seed", "x1"}, {"selva", "--scale", "-1"},
+    for (auto bad : {std::vector<const char*>{"selva", "--seed"},
+                     {"selva", "--seed", "x1"},
+                     {"selva", "--scale", "-1"},
                      {"selva", "--fly"}}) {
-        EXPECT_FALSE(App::parseArgs(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), err).has_value()) << bad[1];
+        EXPECT_FALSE(App::parseArgs(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), err).has_value())
+            << bad[1];
     }
     EXPECT_EQ(documentsDir(), dataDir);
     EXPECT_EQ(platformName(), "headless");

@@ -53,7 +53,8 @@ struct Scenes : Headless {
 }  // namespace
 
 TEST_F(Scenes, EveryEffectIsOverWithin500ms) {
-    for (const char* effect : {"crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom", "downFlip"}) {
+    for (const char* effect :
+         {"crossfade", "moveFromRight", "moveFromLeft", "moveFromTop", "moveFromBottom", "downFlip"}) {
         go("TESTA");
         ASSERT_TRUE(scenes().gotoScene("TESTB", effect));
         scenes().endEvent();

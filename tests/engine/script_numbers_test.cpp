@@ -19,13 +19,13 @@ TEST_F(ScriptNumbers, OutOfRangeNumbersMakeTheLineInvalid) {
         const char* line;
         const char* why;
     };
-    for (Case c : {Case{"wait 1e300", "out of range"}, Case{"wait 1e18", "out of range"},
-                   Case{"wait 90000000", "longer than a day"}, Case{"wait -1e300", "out of range"},
-                   Case{"tap 1e300 5", "out of range"}, Case{"tap 5 -1e20", "out of range"},
-                   Case{"down 3e38 0", "out of range"}, Case{"move 0 1e10", "out of range"},
-                   Case{"drag 0 0 1e20 0 100", "out of range"}, Case{"drag 10 10 20 20 1e12", "out of range"},
-                   Case{"drag 10 10 20 20 90000000", "longer than a day"}, Case{"alert 1e20", "out of range"},
-                   Case{"wait inf", "not a number"}}) {
+    for (Case c :
+         {Case{"wait 1e300", "out of range"}, Case{"wait 1e18", "out of range"},
+          Case{"wait 90000000", "longer than a day"}, Case{"wait -1e300", "out of range"},
+          Case{"tap 1e300 5", "out of range"}, Case{"tap 5 -1e20", "out of range"}, Case{"down 3e38 0", "out of range"},
+          Case{"move 0 1e10", "out of range"}, Case{"drag 0 0 1e20 0 100", "out of range"},
+          Case{"drag 10 10 20 20 1e12", "out of range"}, Case{"drag 10 10 20 20 90000000", "longer than a day"},
+          Case{"alert 1e20", "out of range"}, Case{"wait inf", "not a number"}}) {
         SCOPED_TRACE(c.line);
         const double before = nowMs();
         testing::internal::CaptureStdout();

@@ -79,11 +79,7 @@ TEST_F(TapOn, AnObjectThatCannotBeTappedFailsTheRun) {
         int status;
     };
     const Case cases[] = {
-        {"tap-on nadie\n", 1},
-        {"tap-on oculto\n", 1},
-        {"tap-on fuera\n", 1},
-        {"tap-on\n", 2},
-        {"tap-on a b\n", 2},
+        {"tap-on nadie\n", 1}, {"tap-on oculto\n", 1}, {"tap-on fuera\n", 1}, {"tap-on\n", 2}, {"tap-on a b\n", 2},
     };
     for (const Case& c : cases) {
         tapped.clear();

@@ -17,8 +17,8 @@ TEST_F(Tweens, StartValueIsTakenAfterTheDelay) {
 }
 
 TEST_F(Tweens, EndsExactlyOnItsTargetsWithEveryEasing) {
-    for (Easing e : {Easing::linear, Easing::inQuad, Easing::outQuad, Easing::inOutQuad, Easing::inSine, Easing::outSine,
-                     Easing::inOutSine, Easing::inExpo, Easing::outExpo, Easing::inOutExpo}) {
+    for (Easing e : {Easing::linear, Easing::inQuad, Easing::outQuad, Easing::inOutQuad, Easing::inSine,
+                     Easing::outSine, Easing::inOutSine, Easing::inExpo, Easing::outExpo, Easing::inOutExpo}) {
         auto r = game().rect(10, 10);
         int done = 0;
         game().to(r, {{Prop::alpha, 0.37f}, {Prop::rotation, -91.3f}, {Prop::width, 33}},
@@ -37,8 +37,8 @@ TEST_F(Tweens, TheLastStartedWinsItsPropertyOnly) {
     waitMs(300);
     game().to(r, {{Prop::x, -50}}, {.time = 300});
     waitMs(2000);
-    EXPECT_FLOAT_EQ(r->x, -50);   // the second took x over
-    EXPECT_FLOAT_EQ(r->y, 100);   // y stayed with the first
+    EXPECT_FLOAT_EQ(r->x, -50);  // the second took x over
+    EXPECT_FLOAT_EQ(r->y, 100);  // y stayed with the first
 }
 
 TEST_F(Tweens, ATweenStillInItsDelayDoesNotTakeOver) {

@@ -63,8 +63,8 @@ protected:
     }
     static bool textoALaVista(const char* clave) {
         const std::string s = traducciones::texto(clave);
-        return buscar<eng::Text>(eng::stagePtr(), [&](const eng::Text& t) { return t.text() == s && t.isOnScreen(); }) !=
-               nullptr;
+        return buscar<eng::Text>(eng::stagePtr(),
+                                 [&](const eng::Text& t) { return t.text() == s && t.isOnScreen(); }) != nullptr;
     }
 };
 

@@ -60,7 +60,8 @@ protected:
         static eng::Image vacia("", 0, 0);
         return v.empty() ? vacia : *v.front();
     }
-    template <class T> T& nombrado(const std::string& n) {
+    template <class T>
+    T& nombrado(const std::string& n) {
         auto obj = eng::scenes().current()->group().findByName(n);
         EXPECT_TRUE(obj) << n;
         auto* t = dynamic_cast<T*>(obj.get());
@@ -87,15 +88,21 @@ TEST(CeldasDelMapa, CadaBanderaEsUnVisitadoGuardadoYCadaEscenaConBanderaTieneSuC
         }
         // The first scene of every area lies in the bottom row.
         const auto celdas = celdasDelArea(area);
-        EXPECT_TRUE(std::any_of(celdas.begin(), celdas.end(), [&](const Celda& c) {
-            return c.numero >= 37 && c.escena.find(area == 1 ? "LLEGADA" : area == 2 ? "HUBMINA" : area == 3 ? "CAVERNA" : area == 4 ? "TEMPLOS" : "ENTRADA") !=
-                                         std::string_view::npos;
-        })) << "area " << area;
+        EXPECT_TRUE(std::any_of(celdas.begin(), celdas.end(),
+                                [&](const Celda& c) {
+                                    return c.numero >= 37 &&
+                                           c.escena.find(area == 1   ? "LLEGADA"
+                                                         : area == 2 ? "HUBMINA"
+                                                         : area == 3 ? "CAVERNA"
+                                                         : area == 4 ? "TEMPLOS"
+                                                                     : "ENTRADA") != std::string_view::npos;
+                                }))
+            << "area " << area;
     }
     EXPECT_EQ(leidos.size(), 149u);
     // Every saved visited flag is read by a map, but those of the scenes that have no cell.
-    const std::set<std::string> sinCelda = {"E218BAMBOOV", "E302ICOFREV", "E321ICOFREV", "E411PISTAV", "E522ICOFREV",
-                                            "E524PUZZLEV"};
+    const std::set<std::string> sinCelda = {"E218BAMBOOV", "E302ICOFREV", "E321ICOFREV",
+                                            "E411PISTAV",  "E522ICOFREV", "E524PUZZLEV"};
     for (std::size_t i = 216; i < 371; ++i) {
         const std::string bandera(campos[i]);
         EXPECT_NE(leidos.count(bandera) == 1, sinCelda.count(bandera) == 1) << bandera;
@@ -151,16 +158,16 @@ TEST_F(Diario, ArrastrarMueveElMapaPeroNoElBotonAtras) {
 
 struct CasoMarca {
     const char* escena;
-    int area;   // the area whose map has the marker; 0: none has
+    int area;  // the area whose map has the marker; 0: none has
     int celda;
 };
 
 TEST_F(Diario, LaMarcaEstaEnLaCeldaDeLaEscenaYAparcadaEnLasDemas) {
     const CasoMarca casos[] = {
-        {"E101LLEGADA", 1, 39}, {"E119ETEMPLOS", 1, 5},   {"E106CTRONCO", 1, 20}, {"E201HUBMINA", 2, 40},
+        {"E101LLEGADA", 1, 39},  {"E119ETEMPLOS", 1, 5},    {"E106CTRONCO", 1, 20},  {"E201HUBMINA", 2, 40},
         {"E304ETEMPLOS", 3, 27}, {"E423PIZQUIERDA", 4, 38}, {"E402TDERECHA", 4, 42}, {"E507DERECHA", 5, 16},
-        {"E518LIBROIA", 5, 1},  {"E601ENTRADA", 6, 39},   {"E621PORTAL", 0, 0},   {"E622FUENTE", 0, 0},
-        {"E411PISTA", 0, 0},    {"E218BAMBOO", 0, 0},
+        {"E518LIBROIA", 5, 1},   {"E601ENTRADA", 6, 39},    {"E621PORTAL", 0, 0},    {"E622FUENTE", 0, 0},
+        {"E411PISTA", 0, 0},     {"E218BAMBOO", 0, 0},
     };
     for (const CasoMarca& caso : casos) {
         estado().fijar("escena", caso.escena);
@@ -223,8 +230,9 @@ TEST_F(Diario, UnaCeldaSeMuestraSoloConSuBanderaEnUno) {
         EstadoJuego::Valor valor;
         float alpha;
     };
-    const Caso casos[] = {{1.0, 1}, {std::string("1"), 1}, {0.0, 0}, {std::string("0"), 0},
-                          {std::string("x"), 0}, {std::string(""), 0}, {2.0, 0}};
+    const Caso casos[] = {
+        {1.0, 1}, {std::string("1"), 1}, {0.0, 0}, {std::string("0"), 0}, {std::string("x"), 0}, {std::string(""), 0},
+        {2.0, 0}};
     for (const Caso& caso : casos) {
         for (int area = 1; area <= kAreas; ++area) {
             for (const Celda& c : celdasDelArea(area)) {
@@ -256,10 +264,12 @@ TEST_F(Diario, LasCeldasMasAltasQuedanEncima) {
     ir("EMAPA01");
     const auto& hijos = nombrado<eng::ScrollView>("mapa").content().children();
     auto indice = [&](const std::string& archivo) {
-        return std::find_if(hijos.begin(), hijos.end(), [&](const auto& o) {
-                   auto* i = dynamic_cast<eng::Image*>(o.get());
-                   return i && i->file() == archivo;
-               }) - hijos.begin();
+        return std::find_if(hijos.begin(), hijos.end(),
+                            [&](const auto& o) {
+                                auto* i = dynamic_cast<eng::Image*>(o.get());
+                                return i && i->file() == archivo;
+                            }) -
+               hijos.begin();
     };
     EXPECT_LT(indice("Graficos/fmapa.jpg"), indice("Graficos/m101.jpg"));
     EXPECT_LT(indice("Graficos/m118.jpg"), indice("Graficos/m120.jpg"));

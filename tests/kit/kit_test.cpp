@@ -1,6 +1,8 @@
 // The scene kit inside the running game, headless: what a scene's bands, pick-ups, exits and timed steps do over
 // time, and what is left of a scene once it has been left. Small stand-in scenes show one rule each; the scripts
 // under tests/scripts/area1 play the real screens.
+#include "areas/kit/kit.h"
+
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -8,7 +10,6 @@
 #include <utility>
 #include <vector>
 
-#include "areas/kit/kit.h"
 #include "areas/kit/resuelta.h"
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -24,8 +25,8 @@ ESCENA(KITPRUEBA) {
     return {
         .sinVisitado = true,
         .bloques = {
-            Imagen{.nombre = "tardia", .archivo = "Graficos/tardia.png", .w = 40, .h = 40, .x = 400, .y = 200,
-                   .alpha = 0},
+            Imagen{
+                .nombre = "tardia", .archivo = "Graficos/tardia.png", .w = 40, .h = 40, .x = 400, .y = 200, .alpha = 0},
             Recoger{.sobre = "tardia", .bandera = "kit_tardia", .fundido = 300},
             Banda{.nombre = "A", .clave = "t101a"},
             Banda{.nombre = "B", .clave = "t102a", .color = kBlanco},
@@ -33,9 +34,10 @@ ESCENA(KITPRUEBA) {
             Zona{.nombre = "b", .zona = esquina(100, 0, 60, 60), .alTocar = {MostrarBanda{"B"}}},
             Zona{.nombre = "ocultar", .zona = esquina(200, 0, 60, 60), .alTocar = {OcultarBanda{"A"}}},
             Zona{.nombre = "aparecer", .zona = esquina(300, 0, 60, 60), .alTocar = {Fundir{"tardia", 1, 1000, 500}}},
-            Zona{.nombre = "todo", .zona = esquina(200, 100, 60, 60),
-                 .alTocar = {Sacudida{.d = 25, .veces = 25}, Fundir{"tardia", 1, 2000},
-                             Esperar{1500, {Ir{"KITOTRA"}}}}},
+            Zona{
+                .nombre = "todo",
+                .zona = esquina(200, 100, 60, 60),
+                .alTocar = {Sacudida{.d = 25, .veces = 25}, Fundir{"tardia", 1, 2000}, Esperar{1500, {Ir{"KITOTRA"}}}}},
             // Beneath the back button: its change is the one taken.
             Zona{.nombre = "debajo", .zona = esquina(0, 190, 120, 80), .alTocar = {Ir{"KITOTRA"}}},
             Atras{.destino = "KITTERCERA"},
@@ -45,19 +47,19 @@ ESCENA(KITPRUEBA) {
 // A remark shown a second after its touch, two ways to cover or hide it, and a piece that is done with once its
 // flag is 1.
 ESCENA(KITDIFERIDA) {
-    return {
-        .sinVisitado = true,
-        .bloques = {
-            Imagen{.nombre = "pieza", .archivo = "Graficos/pieza.png", .w = 60, .h = 60, .x = 400, .y = 200},
-            Zona{.nombre = "girar", .sobre = "pieza", .alTocar = {Fijar{"kit_girada"}}},
-            Banda{.nombre = "A", .clave = "t101a"},
-            Banda{.nombre = "B", .clave = "t102a"},
-            Zona{.nombre = "luego", .zona = esquina(0, 0, 60, 60), .alTocar = {MostrarBanda{"A", 1000}}},
-            Zona{.nombre = "b", .zona = esquina(100, 0, 60, 60), .alTocar = {MostrarBanda{"B"}}},
-            Zona{.nombre = "ocultar", .zona = esquina(200, 0, 60, 60), .alTocar = {OcultarBanda{"A"}}},
-            resuelta({.bandera = "kit_hecha", .fin = {{.objeto = "pieza", .rotacion = 90, .alpha = 0.5f}},
-                      .piezas = {"girar"}}),
-        }};
+    return {.sinVisitado = true,
+            .bloques = {
+                Imagen{.nombre = "pieza", .archivo = "Graficos/pieza.png", .w = 60, .h = 60, .x = 400, .y = 200},
+                Zona{.nombre = "girar", .sobre = "pieza", .alTocar = {Fijar{"kit_girada"}}},
+                Banda{.nombre = "A", .clave = "t101a"},
+                Banda{.nombre = "B", .clave = "t102a"},
+                Zona{.nombre = "luego", .zona = esquina(0, 0, 60, 60), .alTocar = {MostrarBanda{"A", 1000}}},
+                Zona{.nombre = "b", .zona = esquina(100, 0, 60, 60), .alTocar = {MostrarBanda{"B"}}},
+                Zona{.nombre = "ocultar", .zona = esquina(200, 0, 60, 60), .alTocar = {OcultarBanda{"A"}}},
+                resuelta({.bandera = "kit_hecha",
+                          .fin = {{.objeto = "pieza", .rotacion = 90, .alpha = 0.5f}},
+                          .piezas = {"girar"}}),
+            }};
 }
 
 ESCENA(KITOTRA) { return {.sinVisitado = true}; }
@@ -82,10 +84,8 @@ TEST_F(Kit, AValueThatIsMissingOrNotANumberIsNeitherZeroNorOne) {
     for (Caso c : {Caso{"0", true, false}, Caso{"1", false, true}, Caso{"1.0", false, true}, Caso{"", false, false},
                    Caso{"si", false, false}, Caso{nullptr, false, false}}) {
         SCOPED_TRACE(c.valor ? c.valor : "missing");
-        if (c.valor)
-            estado().fijar("kit_valor", std::string(c.valor));
-        else
-            estado().quitar("kit_valor");
+        if (c.valor) estado().fijar("kit_valor", std::string(c.valor));
+        else estado().quitar("kit_valor");
         EXPECT_EQ(es("kit_valor", 0)(e), c.cero);
         EXPECT_EQ(es("kit_valor", 1)(e), c.uno);
         EXPECT_EQ(no(es("kit_valor", 1))(e), !c.uno);
@@ -248,11 +248,12 @@ TEST_F(Kit, TheStepsRisePlaysOnlyOnTheFirstViewAfterTheOrb) {
 TEST_F(Kit, TheGearPuzzleSolvesOncePerVisit) {
     estado().fijar("gearsc", 1);
     ir("E109PUZZLE");
-    ASSERT_TRUE(guion("drag 383 277.5 122.87 137.75 300\n"
-                      "drag 343 277.5 252.62 97.25 300\n"
-                      "drag 303.87 277.5 292.62 127.5 300\n"
-                      "drag 253 277.5 326.5 73.37 300\n"
-                      "drag 203 277.5 205.25 139.37 300\n"));
+    ASSERT_TRUE(
+        guion("drag 383 277.5 122.87 137.75 300\n"
+              "drag 343 277.5 252.62 97.25 300\n"
+              "drag 303.87 277.5 292.62 127.5 300\n"
+              "drag 253 277.5 326.5 73.37 300\n"
+              "drag 203 277.5 205.25 139.37 300\n"));
     const std::size_t desde = eng::audio().playLog().size();
     ASSERT_TRUE(guion("drag 152 277.5 153.75 81.62 200\n"));
     EXPECT_EQ(estado().numero("pgresuelto"), 1);
@@ -276,8 +277,9 @@ TEST_F(Kit, CutAwaysAndTheCavePassageReachTheirScreensInOtherAreas) {
     struct Caso {
         const char* escena;
         std::vector<std::pair<const char*, double>> valores;
-        float x, y;     // a tap, or none when x < 0
-        double espera;  // from the end of the change into the scene (600 ms after its build) until just before it leaves
+        float x, y;  // a tap, or none when x < 0
+        double
+            espera;  // from the end of the change into the scene (600 ms after its build) until just before it leaves
         const char* destino;
     };
     const Caso casos[] = {

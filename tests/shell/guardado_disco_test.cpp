@@ -1,15 +1,14 @@
 // The save file on a real folder that a crash, a power cut, a second copy of the game or a stranger has left in
 // some state: what start-up takes, and what a save leaves on the disk.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <set>
 #include <sstream>
-
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -20,18 +19,6 @@ namespace selva {
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void escribir(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
 
 // A whole save of the default values with some replaced by name.
 std::string partida(std::initializer_list<std::pair<std::string_view, std::string>> cambios) {
@@ -56,8 +43,8 @@ protected:
 struct Arranque {
     const char* nombre;
     std::function<void(const fs::path& dir)> preparar;
-    const char* consola;   // a line that must be printed ("" for none)
-    const char* ramasc;    // what the record holds afterwards
+    const char* consola;  // a line that must be printed ("" for none)
+    const char* ramasc;   // what the record holds afterwards
     const char* idioma;
 };
 
@@ -66,26 +53,38 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
     const std::string anterior = partida({{"ramasc", "1"}, {"cuchillot", "1"}, {"idioma", "en"}});
     std::vector<Arranque> casos = {
         {"power cut: empty file, whole backup",
-         [&](const fs::path& d) { escribir(d / "datos.txt", ""), escribir(d / "datos.txt.bak", anterior); },
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", ""), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
+         },
          "se carga la copia datos.txt.bak", "1", "en"},
         {"file cut to a few values, whole backup",
-         [&](const fs::path& d) { escribir(d / "datos.txt", buena.substr(0, 40)), escribir(d / "datos.txt.bak", anterior); },
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", buena.substr(0, 40)),
+                 prueba::escribirArchivo(d / "datos.txt.bak", anterior);
+         },
          "se carga la copia datos.txt.bak", "1", "en"},
-        {"whole file and a backup: the file", [&](const fs::path& d) {
-             escribir(d / "datos.txt", buena), escribir(d / "datos.txt.bak", anterior);
-         }, "Cargando Estado...", "1", "en"},
+        {"whole file and a backup: the file",
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", buena), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
+         },
+         "Cargando Estado...", "1", "en"},
         {"empty file, cut backup: the empty file, in the device's language",
-         [&](const fs::path& d) { escribir(d / "datos.txt", ""), escribir(d / "datos.txt.bak", anterior.substr(0, 900)); },
+         [&](const fs::path& d) {
+             prueba::escribirArchivo(d / "datos.txt", ""),
+                 prueba::escribirArchivo(d / "datos.txt.bak", anterior.substr(0, 900));
+         },
          "datos.txt: trae 0 de 392", "0", "es"},
         {"no file: a backup is not taken for a game the player deleted",
-         [&](const fs::path& d) { escribir(d / "datos.txt.bak", anterior); }, "", "0", "es"},
+         [&](const fs::path& d) { prueba::escribirArchivo(d / "datos.txt.bak", anterior); }, "", "0", "es"},
         {"dangling link", [](const fs::path& d) { fs::create_symlink(d / "nowhere", d / "datos.txt"); },
          "datos.txt no se puede leer", "0", "es"},
         {"looping link", [](const fs::path& d) { fs::create_symlink(d / "datos.txt", d / "datos.txt"); },
          "datos.txt no se puede leer", "0", "es"},
-        {"unreadable file, whole backup", [&](const fs::path& d) {
-             fs::create_symlink(d / "nowhere", d / "datos.txt"), escribir(d / "datos.txt.bak", anterior);
-         }, "se carga la copia datos.txt.bak", "1", "en"},
+        {"unreadable file, whole backup",
+         [&](const fs::path& d) {
+             fs::create_symlink(d / "nowhere", d / "datos.txt"), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
+         },
+         "se carga la copia datos.txt.bak", "1", "en"},
         {"a FIFO, which would block the start", [](const fs::path& d) { ::mkfifo((d / "datos.txt").c_str(), 0600); },
          "datos.txt no es un archivo normal", "0", "es"},
         {"a folder", [](const fs::path& d) { fs::create_directory(d / "datos.txt"); },
@@ -142,16 +141,16 @@ TEST_F(Disco, AFileThatCannotBeReadIsNeverWrittenOver) {
 TEST_F(Disco, EachSaveKeepsThePreviousOneAsTheBackup) {
     ASSERT_TRUE(iniciar("en"));
     app->notify(eng::SystemEvent::suspend);
-    const std::string primera = leer(datos());
+    const std::string primera = prueba::leerArchivo(datos());
     EXPECT_FALSE(fs::exists(copia()));
     estado().fijar("ramasc", 1.0);
     app->notify(eng::SystemEvent::suspend);
-    const std::string segunda = leer(datos());
+    const std::string segunda = prueba::leerArchivo(datos());
     EXPECT_NE(segunda, primera);
-    EXPECT_EQ(leer(copia()), primera);
+    EXPECT_EQ(prueba::leerArchivo(copia()), primera);
     estado().fijar("cuchillot", 1.0);
     app->notify(eng::SystemEvent::exit);
-    EXPECT_EQ(leer(copia()), segunda);
+    EXPECT_EQ(prueba::leerArchivo(copia()), segunda);
     // Nothing else is left in the folder: no temporary file.
     EXPECT_EQ(nombres(), (std::set<std::string>{"datos.txt", "datos.txt.bak"}));
 }
@@ -161,23 +160,23 @@ TEST_F(Disco, ACutFileDoesNotPushOutAGoodBackup) {
     estado().fijar("ramasc", 1.0);
     app->notify(eng::SystemEvent::suspend);
     app->notify(eng::SystemEvent::suspend);
-    const std::string buena = leer(copia());
+    const std::string buena = prueba::leerArchivo(copia());
     // The file is cut behind the game's back (a crash of another copy, a power cut).
-    escribir(datos(), buena.substr(0, 300));
+    prueba::escribirArchivo(datos(), buena.substr(0, 300));
     app->notify(eng::SystemEvent::suspend);
-    EXPECT_EQ(leer(copia()), buena);
-    EXPECT_EQ(leer(datos()), buena);  // the game in memory is the same
+    EXPECT_EQ(prueba::leerArchivo(copia()), buena);
+    EXPECT_EQ(prueba::leerArchivo(datos()), buena);  // the game in memory is the same
 }
 
 TEST_F(Disco, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
     const fs::path fuera = dir / "fuera";
     fs::create_directories(fuera);
-    escribir(fuera / "ajeno.txt", "not the game's");
+    prueba::escribirArchivo(fuera / "ajeno.txt", "not the game's");
     fs::create_symlink(fuera / "ajeno.txt", dir / "datos.txt.tmp");
     ASSERT_TRUE(iniciar("en"));
     app->notify(eng::SystemEvent::suspend);
-    EXPECT_EQ(leer(fuera / "ajeno.txt"), "not the game's");
-    EXPECT_EQ(leer(datos()).size(), 1199u);
+    EXPECT_EQ(prueba::leerArchivo(fuera / "ajeno.txt"), "not the game's");
+    EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
 }
 
 }  // namespace

@@ -1,4 +1,6 @@
 // The state record and the save file's text: format, round trip, and the repairs of a bad file.
+#include "shell/guardado.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,7 +9,6 @@
 #include <vector>
 
 #include "shell/EstadoJuego.h"
-#include "shell/guardado.h"
 
 namespace selva {
 namespace {
@@ -18,8 +19,8 @@ struct Lectura {
 };
 
 // Screens that exist, game scenes or not.
-const std::set<std::string, std::less<>> kPantallas = {"E101LLEGADA", "E110HUB", "EINTROA", "EINTROB", "PREINTRO",
-                                                        "POP01", "E000MENU", "EMAPA01", "E000TITULO"};
+const std::set<std::string, std::less<>> kPantallas = {"E101LLEGADA", "E110HUB",  "EINTROA", "EINTROB",   "PREINTRO",
+                                                       "POP01",       "E000MENU", "EMAPA01", "E000TITULO"};
 
 Lectura leer(std::string_view contenido, const std::string& idiomaDelDispositivo = "en") {
     Lectura l;
@@ -135,8 +136,7 @@ TEST(Archivo, ValidFileRoundTripsByteForByte) {
         EXPECT_TRUE(std::holds_alternative<std::string>(*l.e.valor(n))) << n;
         if (tipoDe(n) == TipoCampo::numero || tipoDe(n) == TipoCampo::volumen)
             EXPECT_EQ(l.e.numero(n), e.numero(n)) << n;
-        else
-            EXPECT_EQ(l.e.texto(n), e.texto(n)) << n;
+        else EXPECT_EQ(l.e.texto(n), e.texto(n)) << n;
     }
     EXPECT_FALSE(l.e.tiene("isonando"));
 }
@@ -144,9 +144,9 @@ TEST(Archivo, ValidFileRoundTripsByteForByte) {
 TEST(Archivo, TextsKeptAsReadGoBackUnchanged) {
     // Values the game never writes itself, but that are usable, stay exactly as they were.
     std::vector<std::string> p = *explode(", ", porDefectoIngles());
-    p[3] = "0.350";       // vmusica
-    p[5] = "7.0";         // slot1
-    p[25] = "2";          // a flag that is a number, though neither 0 nor 1
+    p[3] = "0.350";           // vmusica
+    p[5] = "7.0";             // slot1
+    p[25] = "2";              // a flag that is a number, though neither 0 nor 1
     p[2] = "Audio/otra.mp3";  // pista: reported, never used, written back as read
     std::string s;
     for (std::size_t k = 0; k < kNumCampos; ++k) s += p[k] + ", ";
@@ -196,7 +196,9 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         {"cut short after a separator", defecto.substr(0, 600), 1, {{"piedrasq", "0"}, {"vsonido", "0.9"}}},
         {"cut short inside a value", defecto.substr(0, 20), 2, {{"pista", "Audio/pi"}, {"vmusica", "0.6"}}},
         {"foreign text", "hello world\n", 2, {{"escena", "EINTRO"}, {"idioma", "en"}}},
-        {"cut inside a separator", "E101LLEGADA, es, Audio/pista.mp3, 0.2,", 2,
+        {"cut inside a separator",
+         "E101LLEGADA, es, Audio/pista.mp3, 0.2,",
+         2,
          {{"escena", "E101LLEGADA"}, {"idioma", "es"}, {"vmusica", "0.6"}, {"vsonido", "0.9"}}},
         {"unknown scene", conPiezas({{0, "E999NADA"}}), 1, {{"escena", "EINTRO"}}},
         {"empty scene", conPiezas({{0, ""}}), 1, {{"escena", "EINTRO"}}},
@@ -219,14 +221,21 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         {"volume below 0", conPiezas({{4, "-0.5"}}), 1, {{"vsonido", "0"}}},
         {"volume text in range", conPiezas({{3, "0.35"}}), 0, {{"vmusica", "0.35"}}},
         {"slot not a number", conPiezas({{5, "cuchillo"}}), 1, {{"slot1", "0"}}},
-        {"flag not a number", conPiezas({{indice("ramasc"), "si"}, {indice("pista08"), ""}}), 2,
+        {"flag not a number",
+         conPiezas({{indice("ramasc"), "si"}, {indice("pista08"), ""}}),
+         2,
          {{"ramasc", "0"}, {"pista08", "0"}}},
-        {"torch sequence too long", conPiezas({{indice("secuencia"), "12341"}, {indice("aencendido"), "1"},
-                                                {indice("dencendido"), "1"}}),
-         1, {{"secuencia", ""}, {"aencendido", "0"}, {"dencendido", "0"}}},
-        {"torch sequence with a 5", conPiezas({{indice("secuencia"), "15"}, {indice("bencendido"), "1"}}), 1,
+        {"torch sequence too long",
+         conPiezas({{indice("secuencia"), "12341"}, {indice("aencendido"), "1"}, {indice("dencendido"), "1"}}),
+         1,
+         {{"secuencia", ""}, {"aencendido", "0"}, {"dencendido", "0"}}},
+        {"torch sequence with a 5",
+         conPiezas({{indice("secuencia"), "15"}, {indice("bencendido"), "1"}}),
+         1,
          {{"secuencia", ""}, {"bencendido", "0"}}},
-        {"torch sequence valid", conPiezas({{indice("secuencia"), "14"}, {indice("aencendido"), "1"}}), 0,
+        {"torch sequence valid",
+         conPiezas({{indice("secuencia"), "14"}, {indice("aencendido"), "1"}}),
+         0,
          {{"secuencia", "14"}, {"aencendido", "1"}}},
         // Nothing after the 392nd value is looked at, so no size limit is reached either.
         {"several megabytes", enorme, 3, {{"escena", "EINTRO"}, {"idioma", "en"}, {"pista", "1"}}},
@@ -269,8 +278,8 @@ TEST(Archivo, OneOversizedValueCostsOnlyItself) {
         ASSERT_EQ(l.avisos.size(), 1u);
         EXPECT_NE(l.avisos[0].find("pista"), std::string::npos);
         EXPECT_EQ(l.e.texto("pista"), "Audio/pista.mp3");
-        EXPECT_EQ(textoGuardado(l.e), conPiezas({{indice("ramasc"), "1"}, {indice("secuencia"), "14"},
-                                                 {indice("piedrasq"), "1"}}));
+        EXPECT_EQ(textoGuardado(l.e),
+                  conPiezas({{indice("ramasc"), "1"}, {indice("secuencia"), "14"}, {indice("piedrasq"), "1"}}));
     }
 }
 
@@ -299,8 +308,7 @@ TEST(Archivo, ReadingInBlocksSplitsAsExplodeDoes) {
     for (std::size_t bloque : {1u, 2u, 3u, 7u, 4096u}) {
         SCOPED_TRACE(bloque);
         LectorGuardado lector;
-        for (std::size_t i = 0; i < s.size() && lector.anadir(std::string_view(s).substr(i, bloque)); i += bloque) {
-        }
+        for (std::size_t i = 0; i < s.size() && lector.anadir(std::string_view(s).substr(i, bloque)); i += bloque) {}
         EXPECT_EQ(lector.valores(), kNumCampos + 2);
         EstadoJuego e;
         lector.leer(e, ReglasLectura{});

@@ -12,8 +12,8 @@ using GuionNumeros = prueba::JuegoSinVentana;
 
 TEST_F(GuionNumeros, OutOfRangeNumbersInTheGamesCommandsMakeTheLineInvalid) {
     ASSERT_TRUE(iniciar("en"));
-    for (const char* linea : {"select 1e20", "select -1e20", "expect-selected 1e20", "expect-inventory 1 1e300",
-                              "expect-save 1e19 x"}) {
+    for (const char* linea :
+         {"select 1e20", "select -1e20", "expect-selected 1e20", "expect-inventory 1 1e300", "expect-save 1e19 x"}) {
         SCOPED_TRACE(linea);
         EXPECT_EQ(app->script().runText(std::string(linea) + "\n", *app), 2);
     }

@@ -1,13 +1,14 @@
 // The shell running for real, headless, over stand-in game screens: start-up, the save file on disk, the
 // heads-up display, the inventory bar and the notebook.
+#include "tests/support/juego.h"
+
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-
-#include <sys/resource.h>
 
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -18,7 +19,6 @@
 #include "shell/inventario.h"
 #include "shell/partida.h"
 #include "shell/traducciones.h"
-#include "tests/support/juego.h"
 
 namespace selva {
 namespace {
@@ -59,7 +59,8 @@ void escenaDePrueba(eng::Screen& s, const char* id) {
     zona(s, 400, 40, 60, 60, [&s] { s.after(100, [] { eng::scenes().gotoScene("PRUEBA2"); }); });
 }
 
-[[maybe_unused]] const bool kPrueba = eng::registerScreen("PRUEBA", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA"); });
+[[maybe_unused]] const bool kPrueba =
+    eng::registerScreen("PRUEBA", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA"); });
 [[maybe_unused]] const bool kPrueba2 =
     eng::registerScreen("PRUEBA2", [](eng::Screen& s) { escenaDePrueba(s, "PRUEBA2"); });
 
@@ -80,20 +81,9 @@ struct LimiteDeArchivo {
     }
 };
 
-std::string leer(const fs::path& p) {
-    std::ifstream f(p, std::ios::binary);
-    std::stringstream ss;
-    ss << f.rdbuf();
-    return ss.str();
-}
-
-void escribir(const fs::path& p, const std::string& s) {
-    std::ofstream f(p, std::ios::binary);
-    f << s;
-}
-
 // A save file of the default values with some replaced by name.
-std::string archivo(std::initializer_list<std::pair<std::string_view, std::string>> cambios, std::string idioma = "en") {
+std::string archivo(std::initializer_list<std::pair<std::string_view, std::string>> cambios,
+                    std::string idioma = "en") {
     EstadoJuego e;
     e.porDefecto();
     e.fijar("idioma", idioma);
@@ -160,14 +150,14 @@ TEST_F(Juego, FirstStartTakesTheDeviceLanguageAndWritesNothingUntilSuspended) {
         EXPECT_FALSE(fs::exists(datos()));
         app->notify(eng::SystemEvent::suspend);
         ASSERT_TRUE(fs::exists(datos()));
-        EXPECT_EQ(leer(datos()), archivo({}, c.idioma));
-        EXPECT_EQ(leer(datos()).size(), 1199u);
+        EXPECT_EQ(prueba::leerArchivo(datos()), archivo({}, c.idioma));
+        EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
         app.reset();
     }
 }
 
 TEST_F(Juego, LaterStartsKeepTheSavedLanguageAndVolumes) {
-    escribir(datos(), archivo({{"vmusica", "0.35"}, {"vsonido", "0"}, {"escena", "E000MENU"}}, "es"));
+    prueba::escribirArchivo(datos(), archivo({{"vmusica", "0.35"}, {"vsonido", "0"}, {"escena", "E000MENU"}}, "es"));
     arrancarJuego("en");
     EXPECT_EQ(estado().texto("idioma"), "es");
     EXPECT_DOUBLE_EQ(eng::audio().volume(kCanalMusica), 0.35);
@@ -180,23 +170,24 @@ TEST_F(Juego, LaterStartsKeepTheSavedLanguageAndVolumes) {
 TEST_F(Juego, WriteLoadWriteGivesTheSameBytes) {
     arrancarJuego();
     // (The stand-in scene is no place to resume: the scene saved is one of the game's.)
-    ASSERT_TRUE(guion("goto PRUEBA\nset prueba_item 7\ntap 240 40\nset prueba_item 12\ntap 240 40\n"
-                      "set ramasc 1\nset vmusica 0.35\nset secuencia 3142\nset E304ETEMPLOSV 1\nset pista15 1\n"
-                      "set escena E110HUB\nsuspend\n"));
-    const std::string primero = leer(datos());
+    ASSERT_TRUE(
+        guion("goto PRUEBA\nset prueba_item 7\ntap 240 40\nset prueba_item 12\ntap 240 40\n"
+              "set ramasc 1\nset vmusica 0.35\nset secuencia 3142\nset E304ETEMPLOSV 1\nset pista15 1\n"
+              "set escena E110HUB\nsuspend\n"));
+    const std::string primero = prueba::leerArchivo(datos());
     EXPECT_NE(primero.find("E110HUB, en, Audio/pista.mp3, 0.35, 0.9, 7, 12, 0, "), std::string::npos);
     app->restart();
     EXPECT_EQ(Inventario(), (std::vector<int>{7, 12}));
     EXPECT_EQ(estado().texto("secuencia"), "3142");
     EXPECT_TRUE(estado().es("E304ETEMPLOSV", 1));
     app->notify(eng::SystemEvent::suspend);
-    EXPECT_EQ(leer(datos()), primero);
+    EXPECT_EQ(prueba::leerArchivo(datos()), primero);
 }
 
 TEST_F(Juego, FailedWriteKeepsTheOldFileAndTheGameInMemory) {
     arrancarJuego();
     app->notify(eng::SystemEvent::suspend);
-    const std::string viejo = leer(datos());
+    const std::string viejo = prueba::leerArchivo(datos());
     // A full disk: no file of the process may grow past 100 bytes (which binds root too).
     estado().fijar("ramasc", 1.0);
     eng::takeConsoleLines();
@@ -205,19 +196,19 @@ TEST_F(Juego, FailedWriteKeepsTheOldFileAndTheGameInMemory) {
         app->notify(eng::SystemEvent::suspend);
     }
     EXPECT_TRUE(consolaTiene("No se pudo escribir datos.txt"));
-    EXPECT_EQ(leer(datos()), viejo);
+    EXPECT_EQ(prueba::leerArchivo(datos()), viejo);
     EXPECT_TRUE(estado().es("ramasc", 1));
     for (const auto& f : fs::directory_iterator(dir))
         EXPECT_TRUE(f.path().filename() == "datos.txt" || f.path().filename() == "datos.txt.bak") << f.path();
     app->notify(eng::SystemEvent::exit);
-    EXPECT_NE(leer(datos()), viejo);
-    EXPECT_EQ(leer(datos()).size(), 1199u);
+    EXPECT_NE(prueba::leerArchivo(datos()), viejo);
+    EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
 }
 
 TEST_F(Juego, HugeFileIsReadOnlyInPartAndGivesAPlayableGame) {
     std::string enorme = archivo({{"idioma", "es"}, {"ramasc", "1"}});
     enorme.resize(6u * 1024 * 1024, 'x');
-    escribir(datos(), enorme);
+    prueba::escribirArchivo(datos(), enorme);
     app = std::make_unique<eng::App>(ajustesApp());
     eng::RunOptions o;
     o.headless = true;
@@ -229,11 +220,11 @@ TEST_F(Juego, HugeFileIsReadOnlyInPartAndGivesAPlayableGame) {
     EXPECT_TRUE(estado().es("ramasc", 1));
     EXPECT_TRUE(estado().es("piedrasq", 0));
     app->notify(eng::SystemEvent::suspend);
-    EXPECT_EQ(leer(datos()), archivo({{"ramasc", "1"}}, "es"));
+    EXPECT_EQ(prueba::leerArchivo(datos()), archivo({{"ramasc", "1"}}, "es"));
 }
 
 TEST_F(Juego, ResetKeepsTheLanguageWritesAtOnceAndCancelsPendingClues) {
-    escribir(datos(), archivo({{"vmusica", "0.2"}}, "es"));
+    prueba::escribirArchivo(datos(), archivo({{"vmusica", "0.2"}}, "es"));
     arrancarJuego();
     aLaEscena();
     tomar(5);
@@ -242,7 +233,7 @@ TEST_F(Juego, ResetKeepsTheLanguageWritesAtOnceAndCancelsPendingClues) {
     pasoDeJuego(3500, [] { dibujarn(); });
     esperar(1000);
     reiniciarjuego();
-    EXPECT_EQ(leer(datos()), archivo({}, "es"));
+    EXPECT_EQ(prueba::leerArchivo(datos()), archivo({}, "es"));
     EXPECT_TRUE(Inventario().empty());
     EXPECT_EQ(ItemSeleccionado(), 0);
     // The reset does not touch the audio.
@@ -272,7 +263,7 @@ TEST_F(Juego, BarPagesAndArrowsFollowTheNumberOfItems) {
         EstadoJuego e;
         e.porDefecto();
         for (int k = 1; k <= c.items; ++k) e.fijar(nombres[k - 1], k + 10.0);
-        escribir(datos(), textoGuardado(e));
+        prueba::escribirArchivo(datos(), textoGuardado(e));
         arrancarJuego();
         aLaEscena();
         abrirBarra();
@@ -342,9 +333,10 @@ TEST_F(Juego, SelectionShowsTheNameAndPrintsItsSlot) {
     aLaEscena();
     for (int n : {40, 9, 1, 31}) tomar(n);
     esperar(300);
-    ASSERT_TRUE(guion("select 1\nexpect-selected 1\nexpect-text item1\n"
-                      "expect-console El item seleccionado es el numero 1 en el slot 3\n"
-                      "select 1\nexpect-console El item seleccionado es el numero 1 en el slot 3\n"));
+    ASSERT_TRUE(
+        guion("select 1\nexpect-selected 1\nexpect-text item1\n"
+              "expect-console El item seleccionado es el numero 1 en el slot 3\n"
+              "select 1\nexpect-console El item seleccionado es el numero 1 en el slot 3\n"));
     EXPECT_TRUE(hud().selector->isOnScreen());
     EXPECT_FLOAT_EQ(centro(hud().selector).x, centro(imagenDeItem(1)).x);
     EXPECT_TRUE(hud().nombre->isOnScreen());
@@ -361,7 +353,8 @@ TEST_F(Juego, SelectionShowsTheNameAndPrintsItsSlot) {
     EXPECT_TRUE(consolaTiene("El item seleccionado es el numero 0"));
     // From a closed bar, `select` opens it first.
     esperar(300);
-    ASSERT_TRUE(guion("select 9\nexpect-selected 9\nexpect-console El item seleccionado es el numero 9 en el slot 2\n"));
+    ASSERT_TRUE(
+        guion("select 9\nexpect-selected 9\nexpect-console El item seleccionado es el numero 9 en el slot 2\n"));
 }
 
 TEST_F(Juego, LanguageChangeShowsInTheNextTappedName) {
@@ -381,8 +374,9 @@ TEST_F(Juego, UsingAnItemRemovesItsOwnEntryAndClosesTheBar) {
     aLaEscena();
     for (int n : {1, 2, 3, 4, 5, 6, 7}) tomar(n);
     estado().fijar("prueba_usar", 3.0);
-    ASSERT_TRUE(guion("select 3\ntap 240 110\nexpect-inventory 1 2 4 5 6 7\nexpect-selected 0\n"
-                      "expect slot3 4\nexpect slot6 7\nexpect slot7 0\n"));
+    ASSERT_TRUE(
+        guion("select 3\ntap 240 110\nexpect-inventory 1 2 4 5 6 7\nexpect-selected 0\n"
+              "expect slot3 4\nexpect slot6 7\nexpect slot7 0\n"));
     EXPECT_FALSE(imagenDeItem(3)->visible);
     EXPECT_EQ(pos(), 1);
     esperar(300);
@@ -488,8 +482,9 @@ TEST_F(Juego, NotebookButtonActsOnlyWhenRaised) {
     EXPECT_EQ(hud().libreta->alpha, 0);
     esperar(300);
     ASSERT_FLOAT_EQ(hud().botonNotas->y, kNotasYAlta);
-    ASSERT_TRUE(guion("tap 40 187\nexpect-played Audio/PasarPagina.wav\nexpect-scene PRUEBA\nwait 500\n"
-                      "expect-scene E000INDICE\nwait 200\n"));
+    ASSERT_TRUE(
+        guion("tap 40 187\nexpect-played Audio/PasarPagina.wav\nexpect-scene PRUEBA\nwait 500\n"
+              "expect-scene E000INDICE\nwait 200\n"));
     EXPECT_FLOAT_EQ(hud().ginventario->y, kBarraYCerrada);
 }
 

@@ -1,6 +1,8 @@
 // The text table: every key the screens look up exists in both languages, the data is clean UTF-8,
 // and the lookup rules (language choice, missing keys) hold.
 
+#include "shell/traducciones.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -11,7 +13,6 @@
 
 #include "engine/Log.h"
 #include "shell/EstadoJuego.h"
-#include "shell/traducciones.h"
 
 namespace {
 
@@ -25,29 +26,25 @@ std::string conNumero(const std::string& raiz, int n, int cifras = 0) {
 
 // Every key the game looks up, family by family.
 std::vector<std::string> clavesDelJuego() {
-    std::vector<std::string> claves = {"opciones", "ayuda",   "continuar", "nuevo",     "continua",
-                                       "area",     "opcion",  "musica",    "sonidos",   "sidioma",
-                                       "reiniciar", "eliminar", "cancelar"};
+    std::vector<std::string> claves = {"opciones", "ayuda",   "continuar", "nuevo",     "continua", "area",    "opcion",
+                                       "musica",   "sonidos", "sidioma",   "reiniciar", "eliminar", "cancelar"};
     for (int n = 1; n <= 76; ++n) {
         const bool compartido = (n >= 30 && n <= 34) || n == 46 || n == 58;
         if (!compartido) claves.push_back(conNumero("item", n));
     }
     const char* escenas[] = {
-        "t000a", "t000b", "t000c", "t000d", "t000e", "t001a",
-        "t101a", "t102a", "t102b", "t104a", "t105a", "t106b", "t107a", "t107b", "t108a", "t108b", "t109a",
-        "t109b", "t109c", "t110a", "t110b", "t110c", "t113a", "t114a", "t116a", "t116b", "t118a", "t119a",
-        "t119b",
-        "t202a", "t202b", "t202c", "t204a", "t205a", "t205b", "t205c", "t205d", "t206a", "t206b", "t207a",
-        "t207b", "t207c", "t208a", "t208b", "t210a", "t210b", "t210c", "t211a", "t211b", "t212a", "t212b",
-        "t214a", "t214b", "t216a", "t216b", "t217a", "t220a", "t220b",
-        "t302a", "t302b", "t303a", "t304a", "t304b", "t304c", "t305a", "t305b", "t306a", "t307a", "t310a",
-        "t311a", "t311b", "t312a", "t312b", "t313a", "t314a", "t316a", "t316b", "t318a", "t319a", "t320a",
-        "t402a", "t402b", "t403a", "t404a", "t405a", "t405b", "t406a", "t407a", "t407b", "t410a", "t410b",
-        "t411a", "t415a", "t418a", "t421a", "t422a", "t422b", "t425a",
-        "t504a", "t504b", "t506a", "t508a", "t511a", "t517a", "t522a", "t523a", "t524a",
-        "t601a", "t602a", "t604a", "t604b", "t605a", "t605b", "t605c", "t607a", "t607b", "t608a", "t610a",
-        "t612a", "t613a", "t614a", "t616a", "t616b", "t616c", "t616d", "t617d", "t618d", "t619d", "t620a",
-        "t620b", "t620c", "t622a", "t622b", "t622c", "t622d", "t622e"};
+        "t000a", "t000b", "t000c", "t000d", "t000e", "t001a", "t101a", "t102a", "t102b", "t104a", "t105a", "t106b",
+        "t107a", "t107b", "t108a", "t108b", "t109a", "t109b", "t109c", "t110a", "t110b", "t110c", "t113a", "t114a",
+        "t116a", "t116b", "t118a", "t119a", "t119b", "t202a", "t202b", "t202c", "t204a", "t205a", "t205b", "t205c",
+        "t205d", "t206a", "t206b", "t207a", "t207b", "t207c", "t208a", "t208b", "t210a", "t210b", "t210c", "t211a",
+        "t211b", "t212a", "t212b", "t214a", "t214b", "t216a", "t216b", "t217a", "t220a", "t220b", "t302a", "t302b",
+        "t303a", "t304a", "t304b", "t304c", "t305a", "t305b", "t306a", "t307a", "t310a", "t311a", "t311b", "t312a",
+        "t312b", "t313a", "t314a", "t316a", "t316b", "t318a", "t319a", "t320a", "t402a", "t402b", "t403a", "t404a",
+        "t405a", "t405b", "t406a", "t407a", "t407b", "t410a", "t410b", "t411a", "t415a", "t418a", "t421a", "t422a",
+        "t422b", "t425a", "t504a", "t504b", "t506a", "t508a", "t511a", "t517a", "t522a", "t523a", "t524a", "t601a",
+        "t602a", "t604a", "t604b", "t605a", "t605b", "t605c", "t607a", "t607b", "t608a", "t610a", "t612a", "t613a",
+        "t614a", "t616a", "t616b", "t616c", "t616d", "t617d", "t618d", "t619d", "t620a", "t620b", "t620c", "t622a",
+        "t622b", "t622c", "t622d", "t622e"};
     claves.insert(claves.end(), std::begin(escenas), std::end(escenas));
     for (int n = 1; n <= 10; ++n) claves.push_back(conNumero("tpop", n, 2));
     for (int n = 1; n <= 5; ++n) claves.push_back(conNumero("guia", n, 2));
@@ -72,10 +69,16 @@ bool utf8Valido(const std::string& s) {
         }
         int resto = 0;
         unsigned punto = 0;
-        if (c >= 0xC2 && c <= 0xDF) { resto = 1; punto = c & 0x1Fu; }
-        else if (c >= 0xE0 && c <= 0xEF) { resto = 2; punto = c & 0x0Fu; }
-        else if (c >= 0xF0 && c <= 0xF4) { resto = 3; punto = c & 0x07u; }
-        else return false;
+        if (c >= 0xC2 && c <= 0xDF) {
+            resto = 1;
+            punto = c & 0x1Fu;
+        } else if (c >= 0xE0 && c <= 0xEF) {
+            resto = 2;
+            punto = c & 0x0Fu;
+        } else if (c >= 0xF0 && c <= 0xF4) {
+            resto = 3;
+            punto = c & 0x07u;
+        } else return false;
         if (i + resto >= s.size()) return false;
         for (int k = 1; k <= resto; ++k) {
             const auto b = static_cast<unsigned char>(s[i + k]);

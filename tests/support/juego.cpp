@@ -1,8 +1,10 @@
 #include "tests/support/juego.h"
 
-#include <system_error>
-
 #include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <system_error>
 
 #include "shell/arranque.h"
 
@@ -12,8 +14,8 @@ namespace fs = std::filesystem;
 
 void JuegoSinVentana::SetUp() {
     const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir = fs::temp_directory_path() / ("selva-" + std::string(info->test_suite_name()) + "-" + std::string(info->name()) +
-                                       "-" + std::to_string(::getpid()));
+    dir = fs::temp_directory_path() / ("selva-" + std::string(info->test_suite_name()) + "-" +
+                                       std::string(info->name()) + "-" + std::to_string(::getpid()));
     fs::remove_all(dir);
     fs::create_directories(dir);
 }
@@ -75,6 +77,18 @@ int JuegoSinVentana::vecesSonado(const std::string& archivo, std::size_t desde) 
     const auto& log = eng::audio().playLog();
     for (std::size_t i = desde; i < log.size(); ++i) n += log[i].file == archivo;
     return n;
+}
+
+std::string leerArchivo(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::stringstream ss;
+    ss << f.rdbuf();
+    return ss.str();
+}
+
+void escribirArchivo(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary);
+    f << bytes;
 }
 
 }  // namespace selva::prueba

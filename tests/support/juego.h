@@ -44,4 +44,8 @@ protected:
     static int vecesSonado(const std::string& archivo, std::size_t desde = 0);
 };
 
+// A whole file as bytes ("" when there is none), and a file written with exactly these bytes.
+std::string leerArchivo(const std::filesystem::path& p);
+void escribirArchivo(const std::filesystem::path& p, const std::string& bytes);
+
 }  // namespace selva::prueba

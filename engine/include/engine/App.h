@@ -28,26 +28,26 @@ class ScriptRunner;
 
 struct AppSettings {
     std::string title = "app";
-    std::string organisation = "eng";   // with `name`, picks the per-user data folder
+    std::string organisation = "eng";  // with `name`, picks the per-user data folder
     std::string name = "app";
     float contentWidth = 480, contentHeight = 320;  // landscape
     int fps = 30;
-    double hiResScale = 1.6;            // from this many device pixels per content unit ...
-    std::string hiResSuffix = "@2";     // ... pictures are taken from the file with this suffix before the extension
-    std::string assetRoot = ".";        // pictures and sounds are found relative to this folder
+    double hiResScale = 1.6;              // from this many device pixels per content unit ...
+    std::string hiResSuffix = "@2";       // ... pictures are taken from the file with this suffix before the extension
+    std::string assetRoot = ".";          // pictures and sounds are found relative to this folder
     std::vector<int> reservedChannels{};  // never taken by sounds played without a channel
     // Font family -> families to try when it is not installed, in order.
     std::vector<std::pair<std::string, std::vector<std::string>>> fontSubstitutes{};
     std::string fallbackFont = "DejaVu Sans";
     std::uint64_t defaultSeed = 1;
-    int windowScale = 2;                // default device pixels per content unit in a window
+    int windowScale = 2;  // default device pixels per content unit in a window
 };
 
 struct RunOptions {
     bool headless = false;
-    std::string dataDir{};       // empty = the per-user data folder
-    std::string assets{};        // the folder of the pictures and sounds; empty = the settings' assetRoot
-    std::string lang{};          // empty = the system's
+    std::string dataDir{};  // empty = the per-user data folder
+    std::string assets{};   // the folder of the pictures and sounds; empty = the settings' assetRoot
+    std::string lang{};     // empty = the system's
     std::optional<std::uint64_t> seed{};
     std::optional<float> scale{};
     std::string script{};
@@ -81,12 +81,12 @@ public:
 
     // Lower-level control (tests, benchmark, script runner).
     bool start(const RunOptions& o, std::function<void()> gameStart);
-    void stepFrame();                        // one frame of 1000/fps ms
-    void advance(double ms);                 // whole frames covering ms
-    void injectTouch(Phase p, float x, float y, int id = 1);  // content units; dispatched at the next frame
+    void stepFrame();                                           // one frame of 1000/fps ms
+    void advance(double ms);                                    // whole frames covering ms
+    void injectTouch(Phase p, float x, float y, int id = 1);    // content units; dispatched at the next frame
     void dispatchTouch(Phase p, float x, float y, int id = 1);  // dispatched now
     void notify(SystemEvent e);
-    void restart();                          // exit notice, tear down, start again
+    void restart();  // exit notice, tear down, start again
     void requestExit() { exitRequested_ = true; }
     bool exitRequested() const { return exitRequested_; }
     void shutdown();
@@ -109,6 +109,7 @@ public:
 
 private:
     void teardown();
+    bool openWindow();
     void updateLetterbox();
     void pollEvents();
     AppSettings settings_;

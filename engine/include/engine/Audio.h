@@ -39,9 +39,9 @@ struct ChannelState {
     bool playing = false;
     std::string file{};
     int loops = 0;
-    double volume = 1;     // the channel's own volume, before the master volume
+    double volume = 1;  // the channel's own volume, before the master volume
     double startMs = 0;
-    int playbackId = 0;    // 0 when nothing plays
+    int playbackId = 0;  // 0 when nothing plays
     bool fading = false;
 };
 

@@ -74,7 +74,8 @@ public:
     std::size_t taskCount() const { return tasks_.size(); }
 
 private:
-    template <class T> std::shared_ptr<T> adopt(Group& parent, std::shared_ptr<T> obj, float x, float y);
+    template <class T>
+    std::shared_ptr<T> adopt(Group& parent, std::shared_ptr<T> obj, float x, float y);
     void track(const std::shared_ptr<Task>& t);
     GroupPtr parent_;
     std::vector<std::weak_ptr<DisplayObject>> objects_;

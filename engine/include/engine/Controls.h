@@ -17,8 +17,8 @@ struct TextButtonOptions {
     Color labelColor{255, 255, 255, 255};
     Color pressedLabelColor{200, 200, 200, 255};
     float width = 120, height = 40;
-    std::string image{};          // background picture; empty = a rounded rectangle
-    std::string pressedImage{};   // shown while pressed; empty = the same picture, dimmed
+    std::string image{};         // background picture; empty = a rounded rectangle
+    std::string pressedImage{};  // shown while pressed; empty = the same picture, dimmed
     Color fill{60, 60, 60, 255};
     Color pressedFill{90, 90, 90, 255};
     float cornerRadius = 6;
@@ -42,11 +42,11 @@ private:
 };
 
 struct SliderOptions {
-    float width = 200;           // track length; the group's origin is the track's centre
-    float value = 50;            // 0..100
-    std::string track{};           // picture of the track (width x trackHeight); empty = a rounded bar
+    float width = 200;    // track length; the group's origin is the track's centre
+    float value = 50;     // 0..100
+    std::string track{};  // picture of the track (width x trackHeight); empty = a rounded bar
     float trackHeight = 10;
-    std::string handle{};          // picture of the knob; empty = a circle
+    std::string handle{};  // picture of the knob; empty = a circle
     float handleWidth = 24, handleHeight = 24;
     std::function<void(float value)> onChange{};  // while the knob moves by touch
 };
@@ -69,12 +69,12 @@ struct ScrollViewOptions {
     float left = 0, top = 0, width = 480, height = 320;
     float scrollWidth = 0, scrollHeight = 0;  // content size; 0 = the view's own size on that axis
     bool horizontalScroll = true, verticalScroll = true;
-    float friction = 0.972f;      // velocity kept per frame after a fling
+    float friction = 0.972f;  // velocity kept per frame after a fling
     bool hideScrollBar = false;
     bool hideBackground = false;  // no background: the content alone, and touches on empty parts fall through
     Color background{255, 255, 255, 255};
     std::string id{};
-    float startX = 0, startY = 0;  // initial content offset (content moved left/up by this much)
+    float startX = 0, startY = 0;                 // initial content offset (content moved left/up by this much)
     std::function<void(TouchEvent&)> listener{};  // every touch event it receives
 };
 

@@ -18,7 +18,7 @@ struct ParticleType {
     float width = 32, height = 32;
     float anchorX = 0.5f, anchorY = 0.5f;  // the picture's pivot, as a fraction of its size
     Blend blend = Blend::normal;
-    Color color{255, 255, 255, 255};       // tint at birth
+    Color color{255, 255, 255, 255};                             // tint at birth
     float colorChangeR = 0, colorChangeG = 0, colorChangeB = 0;  // tint change, 0..255 units a second
 
     float speed = 0, speedVariation = 0;  // base plus a random share of the variation
@@ -27,10 +27,10 @@ struct ParticleType {
     float spread = 0;                     // directions scattered over this many degrees about the heading
 
     float rotation = 0, rotationVariation = 0;
-    bool wholeRotation = false;     // the random part is a whole number of degrees
+    bool wholeRotation = false;  // the random part is a whole number of degrees
     bool rotationAddsHeading = false;
-    float turnSpeed = 0;            // degrees a second
-    bool alignToMotion = false;     // the picture points along its path (its top ahead)
+    float turnSpeed = 0;         // degrees a second
+    bool alignToMotion = false;  // the picture points along its path (its top ahead)
 
     float alpha = 1, alphaVariation = 0;  // start opacity (may exceed 1; never shown above 1)
     float fadeInSpeed = 0;                // opacity a second, up to 1
@@ -56,8 +56,8 @@ struct EmitterOptions {
     bool loop = false;
     EmissionShape shape = EmissionShape::point;
     float radius = 0;
-    float scale = 1;           // multiplies the radius, speeds, weight and each particle's scale
-    bool showMarker = false;   // a small cross at the emitter, for debugging
+    float scale = 1;          // multiplies the radius, speeds, weight and each particle's scale
+    bool showMarker = false;  // a small cross at the emitter, for debugging
 };
 
 // An emitter is a display object: where it stands in its group is where its particles are drawn. Particles move in

@@ -32,8 +32,8 @@ bool hasScreen(const std::string& id);
 std::vector<std::string> screenIds();  // sorted
 
 // ENG_SCREEN(LEVEL1) { ... s.image(...); }  defines and registers the factory of screen "LEVEL1".
-#define ENG_SCREEN(ID)                                                        \
-    static void ID##_build(::eng::Screen& s);                                 \
+#define ENG_SCREEN(ID)                                                                            \
+    static void ID##_build(::eng::Screen& s);                                                     \
     [[maybe_unused]] static const bool ID##_registered = ::eng::registerScreen(#ID, &ID##_build); \
     static void ID##_build([[maybe_unused]] ::eng::Screen& s)
 
@@ -59,11 +59,11 @@ public:
     // Engine side.
     SceneManager();
     ~SceneManager();
-    void endEvent();              // an event is over: carries out the request it made
-    void update(double nowMs);    // advances the transition
+    void endEvent();            // an event is over: carries out the request it made
+    void update(double nowMs);  // advances the transition
     void finishTransition();
-    void collect();               // frees the screens ended before this frame
-    void shutdown();              // ends every screen
+    void collect();   // frees the screens ended before this frame
+    void shutdown();  // ends every screen
 
 private:
     struct Transition;

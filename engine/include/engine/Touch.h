@@ -14,10 +14,10 @@ enum class Phase { began, moved, ended, cancelled };
 
 struct TouchEvent {
     Phase phase = Phase::began;
-    float x = 0, y = 0;            // where the finger is now
-    float xStart = 0, yStart = 0;  // where it began
-    int id = 0;                    // the same for all phases of one touch
-    double timeMs = 0;             // virtual clock
+    float x = 0, y = 0;               // where the finger is now
+    float xStart = 0, yStart = 0;     // where it began
+    int id = 0;                       // the same for all phases of one touch
+    double timeMs = 0;                // virtual clock
     DisplayObject* target = nullptr;  // the object whose handler is running
 };
 

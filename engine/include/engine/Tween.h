@@ -21,8 +21,8 @@ struct TweenTarget {
 using TweenTargets = std::vector<TweenTarget>;
 
 struct TweenOptions {
-    double time = 500;   // ms
-    double delay = 0;    // ms
+    double time = 500;  // ms
+    double delay = 0;   // ms
     Easing easing = Easing::linear;
     std::function<void()> onStart{};     // when the delay is over and the start values are taken
     std::function<void()> onComplete{};  // when it has reached its targets (not when cancelled)

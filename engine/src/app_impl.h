@@ -1,0 +1,39 @@
+#pragma once
+// The app's own state, shared by its parts (App.cpp, AppWindow.cpp, TouchDispatch.cpp).
+
+#include <SDL.h>
+
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "engine/App.h"
+#include "engine/Context.h"
+#include "engine/Geometry.h"
+#include "engine/Script.h"
+#include "internal.h"
+
+namespace eng {
+
+struct App::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* sdl = nullptr;
+    std::unique_ptr<Renderer> renderer;
+    SDL_Surface* shotSurface = nullptr;
+    SDL_Renderer* shotSdl = nullptr;
+    std::unique_ptr<Renderer> shotRenderer;
+    std::unique_ptr<Context> game;
+    ScriptRunner script;
+    struct Input {
+        Phase phase;
+        float x, y;
+        int id;
+    };
+    std::vector<Input> queue;
+    std::map<int, Point> starts;
+    bool suspended = false;
+    bool sdlUp = false;
+    float scale = 1, offX = 0, offY = 0;
+};
+
+}  // namespace eng
