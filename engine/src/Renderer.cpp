@@ -638,8 +638,8 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
     constexpr double one = 65536.0;
     // Upright, faded, perhaps tinted or scaled: whole runs of a row at once, the texels of a scaled row gathered
     // first.
-    const bool upright = span.du > 0 && span.dv == 0 && k.b == 0 && k.c == 0 && k.d > 0 &&
-                         mode == SDL_BLENDMODE_BLEND && l.a == 24;
+    const bool upright =
+        span.du > 0 && span.dv == 0 && k.b == 0 && k.c == 0 && k.d > 0 && mode == SDL_BLENDMODE_BLEND && l.a == 24;
     const bool tinted = (col.r & col.g & col.b) != 255;
     U16x8 tint{};
     for (int i = 0; i < 8; ++i) tint[i] = 255;

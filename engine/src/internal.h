@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <functional>
 #include <map>
-#include <set>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -114,8 +114,9 @@ public:
     // A picture's pixels, for masks (RGBA32, the same file choice as picture()).
     SDL_Surface* surface(const std::string& file);
     // The picture of `file` with the mask applied, for the object `serial`; remade when `key` changes.
-    const Tex* masked(std::uint64_t serial, const std::string& key, const std::string& file, const std::string& maskFile,
-                      const Affine& objectToMask, float w, float h, float maskW, float maskH);
+    const Tex* masked(std::uint64_t serial, const std::string& key, const std::string& file,
+                      const std::string& maskFile, const Affine& objectToMask, float w, float h, float maskW,
+                      float maskH);
 
     // Bytes held in pictures, placeholders, mask pixels and masked copies (texts and scratch space aside).
     std::size_t pictureBytes() const { return pictureBytes_; }

@@ -239,8 +239,8 @@ TEST_F(Drawing, AMaskedPictureAndItsMaskAreDecodedWhenTheMaskIsSet) {
     // The picture's pixels (256 x 128 at scale 2) and the mask's (128 x 128), four bytes each, before any frame.
     EXPECT_GE(pictureBytes() - before, std::size_t{(256 * 128 + 128 * 128) * 4});
     draw(t, 2);
-    EXPECT_GT(t.at(240 * 2 - 40, 160 * 2).r, 0);     // under the mask's left half
-    EXPECT_EQ(t.at(240 * 2 - 100, 160 * 2).r, 0);    // outside the mask
+    EXPECT_GT(t.at(240 * 2 - 40, 160 * 2).r, 0);   // under the mask's left half
+    EXPECT_EQ(t.at(240 * 2 - 100, 160 * 2).r, 0);  // outside the mask
     EXPECT_EQ(t.at(240 * 2 + 100, 160 * 2).b, 0);
     img->removeSelf();
     release();
