@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs the whole test suite twice: a normal build, and one with
 # AddressSanitizer and UndefinedBehaviorSanitizer (skip it with --no-sanitize). Warnings are errors here.
-#   --all          also the Release and MinSizeRel builds with GCC (the benchmark is built in Release), and a build
-#                  with Clang without precompiled headers; each runs the whole suite. This is what CI runs.
+#   --all          first checks that the tree follows .clang-format (tools/format.sh --check), then adds the Release
+#                  and MinSizeRel builds with GCC (the benchmark is built in Release) and a build with Clang without
+#                  precompiled headers; each runs the whole suite. This is what CI runs.
 #   --no-sanitize  leaves out the sanitizer build.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
@@ -16,9 +17,11 @@ for a in "$@"; do
     *) echo "unknown option $a" >&2; exit 2 ;;
   esac
 done
-if [ "$all" = 1 ]; then "$root/tools/setup.sh" clang; else "$root/tools/setup.sh"; fi
+if [ "$all" = 1 ]; then "$root/tools/setup.sh" clang clang-format; else "$root/tools/setup.sh"; fi
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
+
+if [ "$all" = 1 ]; then "$root/tools/format.sh" --check; fi
 
 run() {
   local dir="$1"; shift
