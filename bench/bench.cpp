@@ -139,13 +139,27 @@ double frame(eng::App& app, Target& t) {
 
 std::vector<ScreenCost> tour(eng::App& app, Target& t, const std::vector<std::string>& ids, int frames) {
     std::vector<ScreenCost> out;
+    std::string previous;
     for (const auto& id : ids) {
         ScreenCost c{id};
-        auto t0 = Clock::now();
-        goTo(id);
-        c.buildMs = msSince(t0);
-        c.firstMs = frame(app, t);
-        app.advance(eng::SceneManager::kEffectMs + 100);
+        // One first frame is one sample on a shared machine: the change from the screen before is made three
+        // times, and the middle figure kept.
+        std::vector<double> first;
+        for (int k = 0; k < 3; ++k) {
+            if (k > 0 && !previous.empty()) {
+                goTo(previous);
+                frame(app, t);
+                app.advance(eng::SceneManager::kEffectMs + 100);
+            }
+            auto t0 = Clock::now();
+            goTo(id);
+            if (k == 0) c.buildMs = msSince(t0);
+            first.push_back(frame(app, t));
+            app.advance(eng::SceneManager::kEffectMs + 100);
+        }
+        std::sort(first.begin(), first.end());
+        c.firstMs = first[1];
+        previous = id;
         std::vector<double> f;
         for (int i = 0; i < frames; ++i) f.push_back(frame(app, t));
         std::sort(f.begin(), f.end());

@@ -560,45 +560,82 @@ void blendRow(Uint32* out, int n, const Uint8* src, int pitch, long long u, long
 using U16x8 = std::uint16_t __attribute__((vector_size(16)));
 using U8x8 = std::uint8_t __attribute__((vector_size(8)));
 
-inline U16x8 div255(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }  // x / 255, to within one step
+inline U16x8 div255(U16x8 x) { return (x + 1 + (x >> 8)) >> 8; }  // x / 255, exact for x <= 255 * 255
 
-// A row copied texel by texel, tinted by `tint` (its four lanes in the pixels' byte order, 255 where untinted),
-// blended with an opacity of `alpha` (0..255) on top of each pixel's own: how a cross-fade draws every picture of
-// both screens. Alpha is the top byte in both window layouts.
-void blendRowUpright(Uint32* out, const Uint32* src, int n, unsigned alpha, bool srcAlpha, const U16x8* tint) {
-    const U16x8 ma = {static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
-                      static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
-                      static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha),
-                      static_cast<std::uint16_t>(alpha), static_cast<std::uint16_t>(alpha)};
-    const U16x8 full = ma - ma + 255;
-    int x = 0;
-    for (; x + 2 <= n; x += 2) {
-        U8x8 s8, d8;
-        std::memcpy(&s8, src + x, 8);
-        std::memcpy(&d8, out + x, 8);
-        U16x8 sv = __builtin_convertvector(s8, U16x8), dv = __builtin_convertvector(d8, U16x8);
-        if (tint) sv = div255(sv * *tint);
+inline U16x8 splat(unsigned v) {
+    U16x8 r{};
+    return r + static_cast<std::uint16_t>(v);
+}
+
+// Each pixel's fourth lane (its alpha, or the X of XRGB) in all four of its lanes.
+inline U16x8 spreadAlpha(U16x8 v) {
 #if defined(__clang__)
-        U16x8 spread = __builtin_shufflevector(sv, sv, 3, 3, 3, 3, 7, 7, 7, 7);
+    return __builtin_shufflevector(v, v, 3, 3, 3, 3, 7, 7, 7, 7);
 #else
-        U16x8 spread = __builtin_shuffle(sv, U16x8{3, 3, 3, 3, 7, 7, 7, 7});
+    return __builtin_shuffle(v, U16x8{3, 3, 3, 3, 7, 7, 7, 7});
 #endif
-        U16x8 a = srcAlpha ? div255(spread * ma) : ma;
-        U16x8 o = div255(sv * a + dv * (full - a));
-        U8x8 o8 = __builtin_convertvector(o, U8x8);
-        std::memcpy(out + x, &o8, 8);
+}
+
+// How a run of texels lands on a run of pixels, in a layout whose colour is in the low three bytes of a pixel
+// (every window format) and whose alpha, if any, is the top one.
+struct RunBlend {
+    SDL_BlendMode mode;  // BLEND or ADD
+    bool srcAlpha, dstAlpha;
+    U16x8 tint;        // the colour modulation in the pixels' byte order, 255 in the alpha lanes
+    U16x8 alpha;       // the alpha modulation in every lane
+    U16x8 alphaLanes;  // 0xffff in the alpha lanes
+};
+
+// The formulas of SDL's own blitters, as blendRow spells them one pixel at a time, and to the same value.
+inline U16x8 blendTwo(U16x8 s, U16x8 d, const RunBlend& b) {
+    s = div255(s * b.tint);
+    U16x8 a = b.srcAlpha ? div255(spreadAlpha(s) * b.alpha) : b.alpha;
+    // Premultiplied colour, and the source's own alpha in its lane.
+    U16x8 pre = div255((s | (b.alphaLanes & 255)) * a);
+    if (b.mode == SDL_BLENDMODE_ADD) {
+        U16x8 o = (pre & ~b.alphaLanes) + d;  // at most 510: the ninth bit says it went over
+        return (o | (0 - (o >> 8))) & 255;
     }
-    for (; x < n; ++x) {
-        Uint32 p = src[x], d = out[x];
-        unsigned a = srcAlpha ? div255((p >> 24) * alpha) : alpha;
-        Uint32 o = 0;
-        for (int c = 0; c < 32; c += 8) {
-            unsigned sc = (p >> c) & 0xff;
-            if (tint) sc = div255(sc * (*tint)[c / 8]);
-            o |= div255(sc * a + ((d >> c) & 0xff) * (255 - a)) << c;
-        }
-        out[x] = o;
+    U16x8 o = pre + div255((255 - a) * d);
+    // A destination without alpha keeps whatever its fourth byte held.
+    return b.dstAlpha ? o : (o & ~b.alphaLanes) | (d & b.alphaLanes);
+}
+
+void blendRun(Uint32* out, const Uint32* src, int n, const RunBlend& b) {
+    int x = 0;
+    for (; x + 4 <= n; x += 4) {
+        U8x8 s8[2], d8[2];
+        std::memcpy(s8, src + x, 16);
+        std::memcpy(d8, out + x, 16);
+        for (int h = 0; h < 2; ++h)
+            d8[h] = __builtin_convertvector(
+                blendTwo(__builtin_convertvector(s8[h], U16x8), __builtin_convertvector(d8[h], U16x8), b), U8x8);
+        std::memcpy(out + x, d8, 16);
     }
+    if (x == n) return;
+    // The last pixels go through the same lanes, padded.
+    Uint32 s4[4] = {}, d4[4] = {};
+    std::memcpy(s4, src + x, static_cast<std::size_t>(n - x) * 4);
+    std::memcpy(d4, out + x, static_cast<std::size_t>(n - x) * 4);
+    blendRun(d4, s4, 4, b);
+    std::memcpy(out + x, d4, static_cast<std::size_t>(n - x) * 4);
+}
+
+long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
+
+// The x in [0, n) for which lo <= f0 + x * df < hi.
+std::pair<long long, long long> insideRange(long long f0, long long df, long long lo, long long hi, long long n) {
+    long long x0 = 0, x1 = n;
+    if (df > 0) {
+        x0 = -floorDiv(f0 - lo, df);
+        x1 = -floorDiv(f0 - hi, df);
+    } else if (df < 0) {
+        x0 = floorDiv(f0 - hi, -df) + 1;
+        x1 = floorDiv(f0 - lo, -df) + 1;
+    } else if (f0 < lo || f0 >= hi) {
+        x1 = 0;
+    }
+    return {std::max(0LL, x0), std::min(n, x1)};
 }
 
 }  // namespace
@@ -636,17 +673,18 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         return false;
     }
     constexpr double one = 65536.0;
-    // Upright, faded, perhaps tinted or scaled: whole runs of a row at once, the texels of a scaled row gathered
-    // first.
-    const bool upright =
-        span.du > 0 && span.dv == 0 && k.b == 0 && k.c == 0 && k.d > 0 && mode == SDL_BLENDMODE_BLEND && l.a == 24;
-    const bool tinted = (col.r & col.g & col.b) != 255;
-    U16x8 tint{};
-    for (int i = 0; i < 8; ++i) tint[i] = 255;
-    for (int half : {0, 4}) {
-        tint[half + l.r / 8] = col.r;
-        tint[half + l.g / 8] = col.g;
-        tint[half + l.b / 8] = col.b;
+    // Blending and adding, the modes of pictures and particles, go four pixels at a time over the run of a row
+    // whose texels lie inside the picture, gathered first; the rarer modes go pixel by pixel over that run.
+    auto isColourByte = [](int shift) { return shift == 0 || shift == 8 || shift == 16; };
+    const bool inLanes = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) && isColourByte(l.r) &&
+                         isColourByte(l.g) && isColourByte(l.b) && l.r + l.g + l.b == 24 &&
+                         ((!l.srcAlpha && !l.dstAlpha) || l.a == 24);
+    RunBlend blend{mode, l.srcAlpha, l.dstAlpha, splat(255), splat(col.a), splat(0)};
+    for (int px = 0; px < 2; ++px) {
+        blend.tint[px * 4 + l.r / 8] = col.r;
+        blend.tint[px * 4 + l.g / 8] = col.g;
+        blend.tint[px * 4 + l.b / 8] = col.b;
+        blend.alphaLanes[px * 4 + 3] = 0xffff;
     }
     std::vector<Uint32>& gathered = gather_;
     for (int y = 0; y < box.h; ++y) {
@@ -656,26 +694,30 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         double cx = box.x + 0.5, cy = box.y + y + 0.5;
         long long u = std::llround((k.a * cx + k.c * cy + k.tx) * one);
         long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
-        if (upright) {
-            if (v < span.vLo || v >= span.vHi) continue;
-            // The pixels whose texel lies inside the picture: u + x * du in [uLo, uHi).
-            long long x0 = u >= span.uLo ? 0 : (span.uLo - u + span.du - 1) / span.du;
-            long long x1 = std::min<long long>(box.w, u >= span.uHi ? 0 : (span.uHi - u + span.du - 1) / span.du);
-            if (x1 <= x0) continue;
-            const auto* srcRow = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(sp) +
-                                                                 static_cast<std::ptrdiff_t>(v >> 16) * spitch);
-            const Uint32* run = srcRow + ((u + x0 * span.du) >> 16);
-            const int n = static_cast<int>(x1 - x0);
-            if (span.du != 65536) {
-                gathered.resize(static_cast<std::size_t>(n));
-                long long uu = u + x0 * span.du;
-                for (int i = 0; i < n; ++i, uu += span.du) gathered[static_cast<std::size_t>(i)] = srcRow[uu >> 16];
-                run = gathered.data();
-            }
-            blendRowUpright(out + x0, run, n, col.a, l.srcAlpha, tinted ? &tint : nullptr);
+        // The pixels whose texel lies inside the picture: u + x * du in [uLo, uHi) and v + x * dv in [vLo, vHi).
+        auto [ux0, ux1] = insideRange(u, span.du, span.uLo, span.uHi, box.w);
+        auto [vx0, vx1] = insideRange(v, span.dv, span.vLo, span.vHi, box.w);
+        const long long x0 = std::max(ux0, vx0), x1 = std::min(ux1, vx1);
+        if (x1 <= x0) continue;
+        const int n = static_cast<int>(x1 - x0);
+        u += x0 * span.du;
+        v += x0 * span.dv;
+        if (!inLanes) {
+            row(out + x0, n, static_cast<const Uint8*>(sp), spitch, u, v, span, l, col);
             continue;
         }
-        row(out, box.w, static_cast<const Uint8*>(sp), spitch, u, v, span, l, col);
+        const auto* base = static_cast<const Uint8*>(sp);
+        const Uint32* run = nullptr;
+        if (span.dv == 0 && span.du == 65536) {
+            run = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch) + (u >> 16);
+        } else {
+            gathered.resize(static_cast<std::size_t>(n));
+            for (int i = 0; i < n; ++i, u += span.du, v += span.dv)
+                gathered[static_cast<std::size_t>(i)] =
+                    reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16];
+            run = gathered.data();
+        }
+        blendRun(out + x0, run, n, blend);
     }
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_UnlockTexture(t->tex);

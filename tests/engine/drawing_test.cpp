@@ -156,13 +156,16 @@ TEST_F(Drawing, AMirroredPictureShowsItsRightHalfOnTheLeft) {
         }
 }
 
-// A faded picture, tinted or drawn larger or smaller than its art (texts and pictures in a cross-fade), looks on a
-// window as SDL's own blitters draw it on a surface: the same blend, the same texels, nothing outside its place.
+// A faded picture, tinted, turned or drawn larger or smaller than its art (texts and pictures in a cross-fade,
+// particles), looks on a window as SDL's own blitters draw it on a surface: the same blend, the same texels,
+// nothing outside its place.
 TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
     struct Case {
         const char* name;
         float w, h, alpha;
         Color tint;
+        float rotation = 0, xScale = 1;
+        Blend blend = Blend::normal;
     };
     const Case cases[] = {
         {"faded", 40, 20, 0.5f, {255, 255, 255, 255}},
@@ -170,6 +173,11 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
         {"faded and enlarged", 68, 26, 0.4f, {255, 255, 255, 255}},
         {"faded and shrunk", 24, 15, 0.6f, {255, 255, 255, 255}},
         {"faded, tinted and enlarged", 61.5f, 33.3f, 0.3f, {90, 255, 160, 255}},
+        {"turned", 40, 20, 1, {255, 255, 255, 255}, 33},
+        {"turned, faded and tinted", 50, 30, 0.6f, {120, 255, 200, 255}, 200},
+        {"mirrored and faded", 40, 20, 0.5f, {255, 255, 255, 255}, 0, -1},
+        {"turned and added", 40, 20, 0.8f, {255, 160, 255, 255}, 71, 1, Blend::additive},
+        {"added upright", 40, 20, 0.5f, {255, 255, 255, 255}, 0, 1, Blend::additive},
     };
     picture("Graficos/halves.png", 40, 20);
     for (float scale : {1.f, 2.f})
@@ -182,6 +190,9 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
             auto img = game().image("Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
             img->alpha = c.alpha;
             img->tint = c.tint;
+            img->rotation = c.rotation;
+            img->xScale = c.xScale;
+            img->blend = c.blend;
             draw(onSurface, scale);
             draw(onWindow, scale);
             int differ = 0, worst = 0;
@@ -194,8 +205,12 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
                 }
             // A texel more or less along an edge of the picture or between its halves, and rounding elsewhere.
             EXPECT_LE(differ, static_cast<int>(2 * (c.w + c.h) * scale)) << "worst " << worst;
-            Rgb inside = onWindow.at(static_cast<int>((240.3f - c.w / 4) * scale), static_cast<int>(160.6f * scale));
-            EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255 + 255 * (1 - c.alpha)), 3);
+            if (c.rotation == 0 && c.xScale == 1 && c.blend == Blend::normal) {
+                // The red half over the red half of the background.
+                Rgb inside =
+                    onWindow.at(static_cast<int>((240.3f - c.w / 4) * scale), static_cast<int>(160.6f * scale));
+                EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255 + 255 * (1 - c.alpha)), 3);
+            }
             img->removeSelf();
             back->removeSelf();
             release();
