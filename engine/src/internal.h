@@ -149,6 +149,9 @@ private:
     bool compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, const SDL_Rect& box, const Affine& k,
                        const Span& span, SDL_BlendMode mode, SDL_Color col);
     Tex* scratch(Uint32 format);
+    // Masked copies are made in the window's channel order, which SDL copies and this renderer blends fastest.
+    Uint32 maskedFormat() const;
+    const std::vector<Uint8>& coverOf(const std::string& maskFile, SDL_Surface* mask);
 
     SDL_Renderer* r_;
     float scale_;
@@ -164,6 +167,7 @@ private:
     struct Pixels {
         SDL_Surface* s = nullptr;
         long long used = 0;
+        std::vector<Uint8> cover{};  // a mask's coverage, one byte a pixel, made when it first masks
     };
     std::map<std::string, Pixels> surfaces_;
     struct Masked {

@@ -260,3 +260,80 @@ TEST_F(Drawing, AMaskedPictureAndItsMaskAreDecodedWhenTheMaskIsSet) {
     img->removeSelf();
     release();
 }
+
+// A masked picture (the telescope's lens) looks the same on a window as on a surface wherever the mask stands, turned
+// or scaled, partly off the picture, faded or not: only what lies under the mask shows, as much as the mask lets
+// through.
+TEST_F(Drawing, AMaskedPictureLooksTheSameOnAWindowAsOnASurface) {
+    struct Case {
+        const char* name;
+        float maskX, maskY, rotation, xScale, alpha;
+    };
+    const Case cases[] = {
+        {"centred", 0, 0, 0, 1, 1},
+        {"moved", 37.5f, -12.25f, 0, 1, 1},
+        {"partly off the picture", 90, 40, 0, 1, 1},
+        {"turned and stretched", -20, 10, 30, 1.6f, 1},
+        {"faded", 10, 5, 0, 1, 0.5f},
+    };
+    picture("Graficos/masked.png", 200, 120);
+    // A soft square lens: white in the middle, grey at its edges (so that the edge pixels show), black in its
+    // corners.
+    std::filesystem::create_directories(dataDir + "/Graficos");
+    for (int k : {1, 2}) {
+        int n = 64 * k;
+        SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, n, n, 32, SDL_PIXELFORMAT_RGBA32);
+        for (int y = 0; y < n; ++y)
+            for (int x = 0; x < n; ++x) {
+                float d = std::hypot(x + 0.5f - n / 2.f, y + 0.5f - n / 2.f) / (n / 2.f);
+                auto g = static_cast<Uint8>(std::clamp(1.2f - 0.6f * d, 0.f, 1.f) * 255);
+                static_cast<Uint32*>(s->pixels)[y * (s->pitch / 4) + x] = SDL_MapRGBA(s->format, g, g, g, 255);
+            }
+        IMG_SavePNG(s, (dataDir + (k == 1 ? "/Graficos/lens.png" : "/Graficos/lens@2.png")).c_str());
+        SDL_FreeSurface(s);
+    }
+    for (float scale : {1.f, 2.f})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+            Target onSurface(false, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            Target onWindow(true, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
+            auto img = game().image("Graficos/masked.png", 200, 120, 240, 160);
+            img->setMask("Graficos/lens.png", 64, 64);
+            img->maskX = c.maskX;
+            img->maskY = c.maskY;
+            img->maskRotation = c.rotation;
+            img->maskXScale = c.xScale;
+            img->alpha = c.alpha;
+            draw(onSurface, scale);
+            draw(onWindow, scale);
+            int differ = 0, shown = 0;
+            for (int y = 0; y < onWindow.pixels()->h; ++y)
+                for (int x = 0; x < onWindow.pixels()->w; ++x) {
+                    Rgb a = onSurface.at(x, y), b = onWindow.at(x, y);
+                    differ += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
+                    shown += b.r + b.b > 0;
+                }
+            EXPECT_EQ(differ, 0);
+            EXPECT_GT(shown, 0);
+            // Along the lens's own axis, the picture shows as much as the lens lets through there.
+            const float turn = c.rotation * static_cast<float>(M_PI) / 180;
+            for (float u : {-31.5f, -26.f, -14.f, -4.f, 9.f, 20.f, 31.f, 33.f}) {
+                float x = 240 + c.maskX + u * c.xScale * std::cos(turn),
+                      y = 160 + c.maskY + u * c.xScale * std::sin(turn);
+                bool onPicture = x >= 140 && x < 340 && y >= 100 && y < 220;
+                float lets = onPicture && std::fabs(u) < 32 ? std::clamp(1.2f - 0.6f * std::fabs(u) / 32, 0.f, 1.f) : 0;
+                Rgb p = onWindow.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+                EXPECT_NEAR(p.r + p.b, 255 * lets * c.alpha, 14) << "at " << u << " along the lens";
+            }
+            // Nothing far from the lens.
+            auto far = [&](float x, float y) {
+                Rgb p = onWindow.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+                return p.r + p.g + p.b;
+            };
+            EXPECT_EQ(far(240 + c.maskX - 60, 160 + c.maskY), 0);
+            EXPECT_EQ(far(240 + c.maskX, 160 + c.maskY + 60), 0);
+            img->removeSelf();
+            release();
+        }
+}
