@@ -3,10 +3,12 @@
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
 #include <set>
+#include <thread>
 
 #include "engine/Log.h"
 #include "internal.h"
@@ -153,8 +155,28 @@ std::size_t pictureBytes() {
 
 std::size_t peakPictureBytes() { return g_peakBytes; }
 
+namespace {
+
+int g_batchDepth = 0;
+std::vector<std::string> g_batched;
+
+}  // namespace
+
 void preparePicture(const std::string& file) {
+    if (g_batchDepth > 0) {
+        g_batched.push_back(file);
+        return;
+    }
     for (Renderer* r : liveRenderers()) r->picture(file);
+}
+
+PictureBatch::PictureBatch() { ++g_batchDepth; }
+
+PictureBatch::~PictureBatch() {
+    if (--g_batchDepth > 0) return;
+    std::vector<std::string> files = std::move(g_batched);
+    g_batched.clear();
+    for (Renderer* r : liveRenderers()) r->decodePictures(files);
 }
 
 void prepareSurface(const std::string& file) {
@@ -199,34 +221,43 @@ Renderer::~Renderer() {
     if (white_.tex) SDL_DestroyTexture(white_.tex);
 }
 
-Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
+SDL_Surface* Renderer::inTextureLayout(SDL_Surface* s) const {
+    if (!s || !software_) return s;
+    // Streaming, in a 32-bit format the renderer keeps as it is, so that a turned copy can read the pixels back.
+    // On a window, in the window's channel order, and without alpha when the picture has none: SDL then copies it
+    // instead of blending.
+    Uint32 f = s->format->format;
+    bool alpha = SDL_ISPIXELFORMAT_ALPHA(f) || SDL_HasColorKey(s) || SDL_ISPIXELFORMAT_INDEXED(f);
+    Uint32 want = withAlpha_ ? (alpha ? withAlpha_ : opaque_) : Uint32{SDL_PIXELFORMAT_ARGB8888};
+    bool direct = withAlpha_ ? f == want
+                             : SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
+                                   std::find(formats_.begin(), formats_.end(), f) != formats_.end();
+    return direct ? s : SDL_ConvertSurfaceFormat(s, want, 0);
+}
+
+Renderer::Tex Renderer::textureOf(SDL_Surface* c) {
     Tex t;
-    if (!s) return t;
+    if (!c) return t;
     if (!software_) {
-        t.tex = SDL_CreateTextureFromSurface(r_, s);
+        t.tex = SDL_CreateTextureFromSurface(r_, c);
     } else {
-        // Streaming, in a 32-bit format the renderer keeps as it is, so that a turned copy can read the pixels
-        // back. On a window, in the window's channel order, and without alpha when the picture has none: SDL then
-        // copies it instead of blending.
-        Uint32 f = s->format->format;
-        bool alpha = SDL_ISPIXELFORMAT_ALPHA(f) || SDL_HasColorKey(s) || SDL_ISPIXELFORMAT_INDEXED(f);
-        Uint32 want = withAlpha_ ? (alpha ? withAlpha_ : opaque_) : Uint32{SDL_PIXELFORMAT_ARGB8888};
-        bool direct = withAlpha_ ? f == want
-                                 : SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
-                                       std::find(formats_.begin(), formats_.end(), f) != formats_.end();
-        SDL_Surface* c = direct ? s : SDL_ConvertSurfaceFormat(s, want, 0);
-        if (!c) return t;
         t.tex = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STREAMING, c->w, c->h);
         if (t.tex) {
             if (SDL_MUSTLOCK(c)) SDL_LockSurface(c);
             SDL_UpdateTexture(t.tex, nullptr, c->pixels, c->pitch);
             if (SDL_MUSTLOCK(c)) SDL_UnlockSurface(c);
         }
-        if (c != s) SDL_FreeSurface(c);
     }
-    t.w = s->w;
-    t.h = s->h;
+    t.w = c->w;
+    t.h = c->h;
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
+    SDL_Surface* c = inTextureLayout(s);
+    Tex t = textureOf(c);
+    if (c && c != s) SDL_FreeSurface(c);
     return t;
 }
 
@@ -252,19 +283,43 @@ std::string Renderer::pathOf(const std::string& file) const {
 
 const Renderer::Tex* Renderer::picture(const std::string& file) {
     auto it = pictures_.find(file);
-    Entry* e = it == pictures_.end() ? nullptr : &it->second;
-    if (!e) {
-        Tex t;
-        if (SDL_Surface* s = IMG_Load(pathOf(file).c_str())) {
-            t = makeTexture(s);
-            SDL_FreeSurface(s);
-        } else {
-            logOnce("Missing picture: " + file);
-        }
-        e = &keep(pictures_, file, file, t);
+    if (it == pictures_.end()) {
+        decodePictures({file});
+        it = pictures_.find(file);
     }
-    e->used = frame_;
-    return e->t.tex ? &e->t : nullptr;
+    Entry& e = it->second;
+    e.used = frame_;
+    return e.t.tex ? &e.t : nullptr;
+}
+
+void Renderer::decodePictures(const std::vector<std::string>& files) {
+    struct Job {
+        std::string file, path;
+        SDL_Surface* pixels = nullptr;
+    };
+    std::vector<Job> jobs;
+    std::set<std::string> seen;
+    for (const std::string& f : files)
+        if (!pictures_.count(f) && seen.insert(f).second) jobs.push_back({f, pathOf(f)});
+    // Decoding and converting touch only the job's own surface; textures are made here, on the renderer's thread.
+    std::atomic<std::size_t> next{0};
+    auto work = [&] {
+        for (std::size_t i; (i = next++) < jobs.size();) {
+            SDL_Surface* decoded = IMG_Load(jobs[i].path.c_str());
+            jobs[i].pixels = inTextureLayout(decoded);
+            if (decoded && decoded != jobs[i].pixels) SDL_FreeSurface(decoded);
+        }
+    };
+    const std::size_t helpers = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), 8});
+    std::vector<std::thread> threads;
+    for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+    work();
+    for (auto& th : threads) th.join();
+    for (Job& j : jobs) {
+        if (!j.pixels) logOnce("Missing picture: " + j.file);
+        keep(pictures_, j.file, j.file, textureOf(j.pixels));
+        if (j.pixels) SDL_FreeSurface(j.pixels);
+    }
 }
 
 void Renderer::trim(std::size_t keepBytes) {

@@ -150,7 +150,10 @@ void SceneManager::perform(const std::string& id, Effect effect) {
     auto screen = std::make_unique<Screen>(id, group);
     leaving_ = std::move(current_);
     current_ = std::move(screen);
-    registry()[id](*current_);
+    {
+        PictureBatch batch;  // the new screen's pictures, decoded together before its first frame
+        registry()[id](*current_);
+    }
     // What the old screen started ends now; its pictures stay on until the effect is over. A loop the new screen
     // took over is no longer the old one's and goes on.
     if (leaving_) leaving_->stopActivity();
@@ -203,9 +206,8 @@ void SceneManager::showPopup(const std::string& id) {
     group->blocksTouches = true;
     view_->insert(group);
     popup_ = std::make_unique<Screen>(id, group);
-    Screen* built = popup_.get();
-    registry()[id](*built);
-    (void)built;
+    PictureBatch batch;
+    registry()[id](*popup_);
 }
 
 void SceneManager::hidePopup() {

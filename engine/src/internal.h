@@ -77,12 +77,13 @@ void setProp(DisplayObject& o, Prop p, float v);
 
 // Draws into an SDL renderer: textures by file (with "@2" choice), placeholders, texts, batched quads.
 //
-// Pictures are decoded when the object that shows them is made (see preparePicture) and freed once nothing on the
-// stage names them and they have not been drawn for a moment; a few megabytes of such pictures stay as a cache.
+// Pictures are decoded when the object that shows them is made (see preparePicture; a screen's together, as it is
+// built) and freed once nothing on the stage names them and they have not been drawn for a moment; a few megabytes
+// of such pictures stay as a cache.
 //
-// On SDL's software renderer nothing goes through its triangle path: a turned or mirrored picture is resampled into
-// a scratch texture of the output's size (every read clamped to the picture's own rectangle) and copied upright
-// from there, which SDL blends with its fast blitters.
+// On SDL's software renderer nothing goes through its triangle path: a turned, mirrored or faded picture is
+// resampled straight into a window's pixels (every read inside the picture's own rectangle), or, on a surface, into
+// a scratch texture of the output's size that SDL then copies upright with its fast blitters.
 class Renderer {
 public:
     Renderer(SDL_Renderer* r, float scale);
@@ -100,6 +101,8 @@ public:
     };
     // The picture of a file, or nothing when it is missing.
     const Tex* picture(const std::string& file);
+    // Decodes the pictures of these files that are not decoded yet, on several threads.
+    void decodePictures(const std::vector<std::string>& files);
     // A tinted frame of w x h units with the name written in it.
     const Tex* placeholder(const std::string& name, float w, float h);
     const Tex* white();
@@ -136,6 +139,11 @@ private:
     // The file read for a picture: its "@2" form from the high-resolution scale on, when that file exists.
     std::string pathOf(const std::string& file) const;
     Tex makeTexture(SDL_Surface* s);
+    // The pixels of a decoded picture in the layout its texture takes: s itself, or a copy for the caller to free.
+    // It reads only what the constructor set, so that pictures can be made ready on other threads.
+    SDL_Surface* inTextureLayout(SDL_Surface* s) const;
+    // A texture of a surface already in that layout.
+    Tex textureOf(SDL_Surface* s);
     Entry& keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t);
     void drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col);
 
@@ -191,8 +199,17 @@ private:
 
 // The picture files that objects at or under `o` name (pictures, sprite sheets, masks).
 void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
-// Decodes a picture for every live renderer now, so that a screen's first frame finds it ready.
+// Decodes a picture for every live renderer now, so that a screen's first frame finds it ready; within a
+// PictureBatch, when the batch ends.
 void preparePicture(const std::string& file);
+// While one lives, the pictures prepared are decoded together when the outermost one ends: a screen's build.
+class PictureBatch {
+public:
+    PictureBatch();
+    ~PictureBatch();
+    PictureBatch(const PictureBatch&) = delete;
+    PictureBatch& operator=(const PictureBatch&) = delete;
+};
 // Decodes a picture to pixels for masking (see Renderer::surface), as a screen is built.
 void prepareSurface(const std::string& file);
 // Renders a text for every live renderer now, for the same reason.

@@ -242,6 +242,46 @@ TEST_F(Drawing, PicturesAreDecodedWhenMadeAndFreedWhenNothingShowsThem) {
 
 // A masked picture is drawn from its pixels and its mask's: both are decoded when the mask is set, not in the first
 // frame, and the first frame draws the picture through the mask.
+// A screen's pictures, decoded together as it is built (a pop-up's too): all of them before its first frame, each
+// whole and in its place, the same picture once however often the screen shows it, and a missing one named once.
+TEST_F(Drawing, AScreensPicturesAreDecodedTogetherAsItIsBuilt) {
+    const int n = 12;
+    for (int i = 0; i < n; ++i) picture("Graficos/b" + std::to_string(i) + ".png", 64 + 8 * i, 32);
+    stage().insert(scenes().view());
+    registerScreen("BATCH", [](Screen& s) {
+        for (int i = 0; i < n; ++i) s.image("Graficos/b" + std::to_string(i) + ".png", 32, 16, 20.f + 36 * (i % 6), 40.f + 40 * (i / 6));
+        s.image("Graficos/b0.png", 32, 16, 240, 200);
+        s.image("Graficos/nowhere.png", 32, 16, 300, 200);
+    });
+    registerScreen("BATCHPOP", [](Screen& s) { s.image("Graficos/b11.png", 32, 16, 400, 280); });
+    Target t(false, 960, 640);
+    ASSERT_NE(t.renderer, nullptr);
+    draw(t, 2);  // the renderer exists from now on
+    eng::takeConsoleLines();
+    std::size_t before = pictureBytes();
+    scenes().gotoScene("BATCH", "crossfade");
+    scenes().endEvent();
+    std::size_t want = 0;
+    for (int i = 0; i < n; ++i) want += static_cast<std::size_t>((64 + 8 * i) * 2) * 64 * 4;  // the "@2" forms
+    EXPECT_EQ(pictureBytes() - before, want);
+    EXPECT_TRUE(consoleHas("Missing picture: Graficos/nowhere.png"));
+    scenes().showPopup("BATCHPOP");
+    EXPECT_EQ(pictureBytes() - before, want);  // already there
+    go("BATCH");
+    draw(t, 2);
+    for (int i = 0; i < n; ++i) {
+        SCOPED_TRACE("picture " + std::to_string(i));
+        float x = 20.f + 36 * (i % 6), y = 40.f + 40 * (i / 6);
+        Rgb left = t.at(static_cast<int>((x - 8) * 2), static_cast<int>(y * 2)),
+            right = t.at(static_cast<int>((x + 8) * 2), static_cast<int>(y * 2));
+        EXPECT_EQ(left.r, 255);
+        EXPECT_EQ(right.b, 255);
+    }
+    EXPECT_FALSE(consoleHas("Missing picture"));
+    scenes().hidePopup();
+    release();
+}
+
 TEST_F(Drawing, AMaskedPictureAndItsMaskAreDecodedWhenTheMaskIsSet) {
     picture("Graficos/masked.png", 128, 64);
     picture("Graficos/mask.png", 64, 64);  // red and blue halves: each lets a third of the picture through
