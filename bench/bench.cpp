@@ -107,8 +107,9 @@ void writePicture(const fs::path& path, int w, int h, unsigned seed) {
             px[y * (s->pitch / 4) + x] =
                 SDL_MapRGBA(s->format, r, g, static_cast<Uint8>(255 * x / std::max(1, w)), static_cast<Uint8>(a * 255));
         }
-    // Written as PNG whatever the name says: the decoder reads the content, not the extension.
-    IMG_SavePNG(s, path.string().c_str());
+    // A photograph as JPEG, without alpha, as the game's own are; everything else as PNG with alpha.
+    if (opaque) IMG_SaveJPG(s, path.string().c_str(), 90);
+    else IMG_SavePNG(s, path.string().c_str());
     SDL_FreeSurface(s);
 }
 

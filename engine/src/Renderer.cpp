@@ -507,10 +507,14 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
                   static_cast<Uint8>(std::clamp(alpha, 0.f, 1.f) * 255)};
     // An upright rectangle is a plain copy, which renderers draw fastest; anything turned goes as two triangles.
     if (m.b == 0 && m.c == 0 && m.a > 0 && m.d > 0) {
-        // On a window, SDL's software blitters are fast for a plain copy and slow once the picture is faded (every
-        // picture of both screens in a cross-fade): a faded copy of one texel to a pixel is blended here.
-        // Scaled and tinted ones too (texts are tinted, some pictures are drawn larger or smaller than their art).
-        if (software_ && withAlpha_ && b == Blend::normal && col.a != 255 && t != &white_) {
+        // On a window, SDL's software blitters are fast for a plain copy, one texel to a pixel, and slow for
+        // anything else: a picture faded (every picture of both screens in a cross-fade), tinted (texts), drawn
+        // larger or smaller than its art (a background zoomed in, even opaque), or added, is drawn here.
+        const float srcW = src ? static_cast<float>(src->w) : static_cast<float>(t->w);
+        const float srcH = src ? static_cast<float>(src->h) : static_cast<float>(t->h);
+        const bool plain = col.a == 255 && (col.r & col.g & col.b) == 255 && b == Blend::normal &&
+                           std::fabs(w * m.a - srcW) < 0.5f && std::fabs(h * m.d - srcH) < 0.5f;
+        if (software_ && withAlpha_ && !plain && (b == Blend::normal || b == Blend::additive) && t != &white_) {
             drawTurned(t, src, m, w, h, col);
             return;
         }
@@ -639,6 +643,7 @@ struct RunBlend {
     U16x8 tint;        // the colour modulation in the pixels' byte order, 255 in the alpha lanes
     U16x8 alpha;       // the alpha modulation in every lane
     U16x8 alphaLanes;  // 0xffff in the alpha lanes
+    bool copy;         // an opaque picture, neither faded nor tinted, over a window without alpha: a plain copy
 };
 
 // The formulas of SDL's own blitters, as blendRow spells them one pixel at a time, and to the same value.
@@ -657,6 +662,10 @@ inline U16x8 blendTwo(U16x8 s, U16x8 d, const RunBlend& b) {
 }
 
 void blendRun(Uint32* out, const Uint32* src, int n, const RunBlend& b) {
+    if (b.copy) {
+        std::memcpy(out, src, static_cast<std::size_t>(n) * 4);
+        return;
+    }
     int x = 0;
     for (; x + 4 <= n; x += 4) {
         U8x8 s8[2], d8[2];
@@ -734,7 +743,14 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
     const bool inLanes = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) && isColourByte(l.r) &&
                          isColourByte(l.g) && isColourByte(l.b) && l.r + l.g + l.b == 24 &&
                          ((!l.srcAlpha && !l.dstAlpha) || l.a == 24);
-    RunBlend blend{mode, l.srcAlpha, l.dstAlpha, splat(255), splat(col.a), splat(0)};
+    const bool tinted = (col.r & col.g & col.b) != 255;
+    RunBlend blend{mode,
+                   l.srcAlpha,
+                   l.dstAlpha,
+                   splat(255),
+                   splat(col.a),
+                   splat(0),
+                   mode == SDL_BLENDMODE_BLEND && !l.srcAlpha && !l.dstAlpha && col.a == 255 && !tinted};
     for (int px = 0; px < 2; ++px) {
         blend.tint[px * 4 + l.r / 8] = col.r;
         blend.tint[px * 4 + l.g / 8] = col.g;
@@ -806,7 +822,8 @@ void Renderer::drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, fl
     s.h = sy1 - s.y;
     if (s.w <= 0 || s.h <= 0) return;
     Uint32 format = 0;
-    if (SDL_QueryTexture(t->tex, &format, nullptr, nullptr, nullptr) != 0 || SDL_BITSPERPIXEL(format) != 32) return;
+    // Four bytes a pixel, with or without alpha (XRGB counts 24 bits).
+    if (SDL_QueryTexture(t->tex, &format, nullptr, nullptr, nullptr) != 0 || SDL_BYTESPERPIXEL(format) != 4) return;
     // A picture without alpha is copied into a scratch of the same channel order with alpha, opaque, so that
     // the pixels around the quad can be transparent.
     Uint32 scratchFormat = format == SDL_PIXELFORMAT_RGB888   ? Uint32{SDL_PIXELFORMAT_ARGB8888}

@@ -63,15 +63,29 @@ protected:
     void release() { app->draw(parking->renderer, 1, 0, 0); }
     // A picture of w x h pixels: the left half red, the right half blue (written with its "@2" form, of twice the
     // size and the same halves).
-    void picture(const std::string& file, int w, int h) {
+    // A picture of one colour, and its "@2" form.
+    void solid(const std::string& file, int w, int h, Color c) {
         std::filesystem::create_directories(std::filesystem::path(dataDir + "/" + file).parent_path());
         for (int k : {1, 2}) {
             SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * k, h * k, 32, SDL_PIXELFORMAT_RGBA32);
+            SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, c.r, c.g, c.b, c.a));
+            IMG_SavePNG(s, (dataDir + "/" + (k == 1 ? file : file.substr(0, file.size() - 4) + "@2.png")).c_str());
+            SDL_FreeSurface(s);
+        }
+    }
+    // An opaque one has no alpha channel at all, as a photograph (written as a bitmap, which keeps it so; the
+    // decoder reads the content, not the name).
+    void picture(const std::string& file, int w, int h, bool opaque = false) {
+        std::filesystem::create_directories(std::filesystem::path(dataDir + "/" + file).parent_path());
+        for (int k : {1, 2}) {
+            SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w * k, h * k, opaque ? 24 : 32,
+                                                            opaque ? SDL_PIXELFORMAT_RGB24 : SDL_PIXELFORMAT_RGBA32);
             SDL_Rect left{0, 0, w * k / 2, h * k}, right{w * k / 2, 0, w * k - w * k / 2, h * k};
             SDL_FillRect(s, &left, SDL_MapRGBA(s->format, 255, 0, 0, 255));
             SDL_FillRect(s, &right, SDL_MapRGBA(s->format, 0, 0, 255, 255));
             std::string name = k == 1 ? file : file.substr(0, file.size() - 4) + "@2.png";
-            IMG_SavePNG(s, (dataDir + "/" + name).c_str());
+            if (opaque) SDL_SaveBMP(s, (dataDir + "/" + name).c_str());
+            else IMG_SavePNG(s, (dataDir + "/" + name).c_str());
             SDL_FreeSurface(s);
         }
     }
@@ -166,6 +180,7 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
         Color tint;
         float rotation = 0, xScale = 1;
         Blend blend = Blend::normal;
+        bool opaque = false;
     };
     const Case cases[] = {
         {"faded", 40, 20, 0.5f, {255, 255, 255, 255}},
@@ -178,16 +193,23 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
         {"mirrored and faded", 40, 20, 0.5f, {255, 255, 255, 255}, 0, -1},
         {"turned and added", 40, 20, 0.8f, {255, 160, 255, 255}, 71, 1, Blend::additive},
         {"added upright", 40, 20, 0.5f, {255, 255, 255, 255}, 0, 1, Blend::additive},
+        {"tinted", 40, 20, 1, {250, 120, 90, 255}},
+        {"enlarged", 71, 29, 1, {255, 255, 255, 255}},
+        {"shrunk", 26, 13, 1, {255, 255, 255, 255}},
+        {"an opaque photograph zoomed in", 52, 26, 1, {255, 255, 255, 255}, 0, 1, Blend::normal, true},
+        {"an opaque photograph zoomed in and faded", 52, 26, 0.6f, {255, 255, 255, 255}, 0, 1, Blend::normal, true},
     };
     picture("Graficos/halves.png", 40, 20);
+    picture("Graficos/photo.png", 40, 20, true);
+    solid("Graficos/green.png", 48, 32, {0, 200, 0, 255});
     for (float scale : {1.f, 2.f})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
             Target onSurface(false, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
             Target onWindow(true, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
             ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
-            auto back = game().image("Graficos/halves.png", 480, 320, 240, 160);  // something to blend over
-            auto img = game().image("Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
+            auto back = game().image("Graficos/green.png", 480, 320, 240, 160);  // something to blend over
+            auto img = game().image(c.opaque ? "Graficos/photo.png" : "Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
             img->alpha = c.alpha;
             img->tint = c.tint;
             img->rotation = c.rotation;
@@ -206,10 +228,11 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
             // A texel more or less along an edge of the picture or between its halves, and rounding elsewhere.
             EXPECT_LE(differ, static_cast<int>(2 * (c.w + c.h) * scale)) << "worst " << worst;
             if (c.rotation == 0 && c.xScale == 1 && c.blend == Blend::normal) {
-                // The red half over the red half of the background.
+                // The red half over the green background.
                 Rgb inside =
                     onWindow.at(static_cast<int>((240.3f - c.w / 4) * scale), static_cast<int>(160.6f * scale));
-                EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255 + 255 * (1 - c.alpha)), 3);
+                EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255), 3);
+                EXPECT_NEAR(inside.g, std::lround(200 * (1 - c.alpha)), 3);
             }
             img->removeSelf();
             back->removeSelf();
@@ -249,7 +272,8 @@ TEST_F(Drawing, AScreensPicturesAreDecodedTogetherAsItIsBuilt) {
     for (int i = 0; i < n; ++i) picture("Graficos/b" + std::to_string(i) + ".png", 64 + 8 * i, 32);
     stage().insert(scenes().view());
     registerScreen("BATCH", [](Screen& s) {
-        for (int i = 0; i < n; ++i) s.image("Graficos/b" + std::to_string(i) + ".png", 32, 16, 20.f + 36 * (i % 6), 40.f + 40 * (i / 6));
+        for (int i = 0; i < n; ++i)
+            s.image("Graficos/b" + std::to_string(i) + ".png", 32, 16, 20.f + 36 * (i % 6), 40.f + 40 * (i / 6));
         s.image("Graficos/b0.png", 32, 16, 240, 200);
         s.image("Graficos/nowhere.png", 32, 16, 300, 200);
     });
