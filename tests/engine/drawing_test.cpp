@@ -51,6 +51,14 @@ struct Target {
     }
 };
 
+// A screen's worth of each: a surface, as headless pictures are taken, and a window, as a phone shows the game.
+struct SurfaceAndWindow {
+    Target onSurface, onWindow;
+    explicit SurfaceAndWindow(float scale)
+        : onSurface(false, static_cast<int>(480 * scale), static_cast<int>(320 * scale)),
+          onWindow(true, static_cast<int>(480 * scale), static_cast<int>(320 * scale)) {}
+};
+
 class Drawing : public Headless {
 protected:
     // The app keeps a renderer of its own for the last SDL renderer it drew into: it must draw elsewhere before a
@@ -88,6 +96,21 @@ protected:
             else IMG_SavePNG(s, (dataDir + "/" + name).c_str());
             SDL_FreeSurface(s);
         }
+    }
+    // Draws the stage on both, and tells how many pixels differ by more than rounding; the largest difference in
+    // worst.
+    int drawOnBoth(SurfaceAndWindow& t, float scale, int& worst) {
+        draw(t.onSurface, scale);
+        draw(t.onWindow, scale);
+        int n = 0;
+        for (int y = 0; y < t.onWindow.pixels()->h; ++y)
+            for (int x = 0; x < t.onWindow.pixels()->w; ++x) {
+                Rgb a = t.onSurface.at(x, y), b = t.onWindow.at(x, y);
+                int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+                worst = std::max(worst, d);
+                n += d > 2;
+            }
+        return n;
     }
     void draw(Target& t, float scale) {
         app->draw(t.renderer, scale, 0, 0);
@@ -205,8 +228,8 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
     for (float scale : {1.f, 2.f})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-            Target onSurface(false, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
-            Target onWindow(true, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            SurfaceAndWindow both(scale);
+            const Target& onWindow = both.onWindow;
             ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
             auto back = game().image("Graficos/green.png", 480, 320, 240, 160);  // something to blend over
             auto img = game().image(c.opaque ? "Graficos/photo.png" : "Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
@@ -215,16 +238,7 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
             img->rotation = c.rotation;
             img->xScale = c.xScale;
             img->blend = c.blend;
-            draw(onSurface, scale);
-            draw(onWindow, scale);
-            int differ = 0, worst = 0;
-            for (int y = 0; y < onWindow.pixels()->h; ++y)
-                for (int x = 0; x < onWindow.pixels()->w; ++x) {
-                    Rgb a = onSurface.at(x, y), b = onWindow.at(x, y);
-                    int d = std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-                    worst = std::max(worst, d);
-                    differ += d > 2;
-                }
+            int worst = 0, differ = drawOnBoth(both, scale, worst);
             // A texel more or less along an edge of the picture or between its halves, and rounding elsewhere.
             EXPECT_LE(differ, static_cast<int>(2 * (c.w + c.h) * scale)) << "worst " << worst;
             if (c.rotation == 0 && c.xScale == 1 && c.blend == Blend::normal) {
@@ -359,8 +373,8 @@ TEST_F(Drawing, AMaskedPictureLooksTheSameOnAWindowAsOnASurface) {
     for (float scale : {1.f, 2.f})
         for (const Case& c : cases) {
             SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-            Target onSurface(false, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
-            Target onWindow(true, static_cast<int>(480 * scale), static_cast<int>(320 * scale));
+            SurfaceAndWindow both(scale);
+            const Target& onWindow = both.onWindow;
             ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
             auto img = game().image("Graficos/masked.png", 200, 120, 240, 160);
             img->setMask("Graficos/lens.png", 64, 64);
@@ -369,17 +383,8 @@ TEST_F(Drawing, AMaskedPictureLooksTheSameOnAWindowAsOnASurface) {
             img->maskRotation = c.rotation;
             img->maskXScale = c.xScale;
             img->alpha = c.alpha;
-            draw(onSurface, scale);
-            draw(onWindow, scale);
-            int differ = 0, shown = 0;
-            for (int y = 0; y < onWindow.pixels()->h; ++y)
-                for (int x = 0; x < onWindow.pixels()->w; ++x) {
-                    Rgb a = onSurface.at(x, y), b = onWindow.at(x, y);
-                    differ += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 2;
-                    shown += b.r + b.b > 0;
-                }
-            EXPECT_EQ(differ, 0);
-            EXPECT_GT(shown, 0);
+            int worst = 0;
+            EXPECT_EQ(drawOnBoth(both, scale, worst), 0) << "worst " << worst;
             // Along the lens's own axis, the picture shows as much as the lens lets through there.
             const float turn = c.rotation * static_cast<float>(M_PI) / 180;
             for (float u : {-31.5f, -26.f, -14.f, -4.f, 9.f, 20.f, 31.f, 33.f}) {
