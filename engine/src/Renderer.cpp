@@ -250,6 +250,7 @@ Renderer::Tex Renderer::textureOf(SDL_Surface* c) {
     }
     t.w = c->w;
     t.h = c->h;
+    t.opaque = software_ && !SDL_ISPIXELFORMAT_ALPHA(c->format->format);
     if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     return t;
 }
@@ -531,7 +532,12 @@ void Renderer::quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w,
         }
         SDL_SetTextureColorMod(t->tex, col.r, col.g, col.b);
         SDL_SetTextureAlphaMod(t->tex, col.a);
+        // A picture without alpha, blended, sends SDL's software renderer through its slowest blitter (sixty times
+        // a straight copy); opaque and unfaded, blending it is copying it.
+        const bool copy = t->opaque && mode == SDL_BLENDMODE_BLEND && col.a == 255;
+        if (copy) SDL_SetTextureBlendMode(t->tex, SDL_BLENDMODE_NONE);
         SDL_RenderCopyF(r_, t->tex, src, &dst);
+        if (copy) SDL_SetTextureBlendMode(t->tex, mode);
         return;
     }
     if (software_) {

@@ -98,6 +98,7 @@ public:
     struct Tex {
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
+        bool opaque = false;  // on the software renderer, pixels without alpha
     };
     // The picture of a file, or nothing when it is missing.
     const Tex* picture(const std::string& file);

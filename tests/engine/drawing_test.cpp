@@ -219,6 +219,7 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
         {"tinted", 40, 20, 1, {250, 120, 90, 255}},
         {"enlarged", 71, 29, 1, {255, 255, 255, 255}},
         {"shrunk", 26, 13, 1, {255, 255, 255, 255}},
+        {"an opaque photograph", 40, 20, 1, {255, 255, 255, 255}, 0, 1, Blend::normal, true},
         {"an opaque photograph zoomed in", 52, 26, 1, {255, 255, 255, 255}, 0, 1, Blend::normal, true},
         {"an opaque photograph zoomed in and faded", 52, 26, 0.6f, {255, 255, 255, 255}, 0, 1, Blend::normal, true},
     };
