@@ -650,21 +650,53 @@ struct RunBlend {
     U16x8 alpha;       // the alpha modulation in every lane
     U16x8 alphaLanes;  // 0xffff in the alpha lanes
     bool copy;         // an opaque picture, neither faded nor tinted, over a window without alpha: a plain copy
+    bool tinted;
 };
 
-// The formulas of SDL's own blitters, as blendRow spells them one pixel at a time, and to the same value.
-inline U16x8 blendTwo(U16x8 s, U16x8 d, const RunBlend& b) {
-    s = div255(s * b.tint);
-    U16x8 a = b.srcAlpha ? div255(spreadAlpha(s) * b.alpha) : b.alpha;
+// The formulas of SDL's own blitters, as blendRow spells them one pixel at a time, and to the same value. The
+// choices are template arguments and the lanes values, so that nothing is looked up again inside the loop.
+template <bool Tinted, bool SrcAlpha, bool Add, bool DstAlpha>
+inline U16x8 blendTwo(U16x8 s, U16x8 d, U16x8 tint, U16x8 alpha, U16x8 alphaLanes) {
+    if constexpr (Tinted) s = div255(s * tint);
+    U16x8 a = alpha;
+    if constexpr (SrcAlpha) a = div255(spreadAlpha(s) * alpha);
     // Premultiplied colour, and the source's own alpha in its lane.
-    U16x8 pre = div255((s | (b.alphaLanes & 255)) * a);
-    if (b.mode == SDL_BLENDMODE_ADD) {
-        U16x8 o = (pre & ~b.alphaLanes) + d;  // at most 510: the ninth bit says it went over
+    U16x8 pre = div255((s | (alphaLanes & 255)) * a);
+    if constexpr (Add) {
+        U16x8 o = (pre & ~alphaLanes) + d;  // at most 510: the ninth bit says it went over
         return (o | (0 - (o >> 8))) & 255;
+    } else {
+        U16x8 o = pre + div255((255 - a) * d);
+        // A destination without alpha keeps whatever its fourth byte held.
+        if constexpr (DstAlpha) return o;
+        else return (o & ~alphaLanes) | (d & alphaLanes);
     }
-    U16x8 o = pre + div255((255 - a) * d);
-    // A destination without alpha keeps whatever its fourth byte held.
-    return b.dstAlpha ? o : (o & ~b.alphaLanes) | (d & b.alphaLanes);
+}
+
+inline U16x8 widen(const Uint32* p) {
+    U8x8 v;
+    std::memcpy(&v, p, 8);
+    return __builtin_convertvector(v, U16x8);
+}
+
+inline void narrow(Uint32* p, U16x8 v) {
+    U8x8 o = __builtin_convertvector(v, U8x8);
+    std::memcpy(p, &o, 8);
+}
+
+template <bool Tinted, bool SrcAlpha, bool Add, bool DstAlpha>
+void blendRunOf(Uint32* out, const Uint32* src, int n, const RunBlend& b) {
+    const U16x8 tint = b.tint, alpha = b.alpha, lanes = b.alphaLanes;
+    auto two = [&](Uint32* o, const Uint32* s) {
+        narrow(o, blendTwo<Tinted, SrcAlpha, Add, DstAlpha>(widen(s), widen(o), tint, alpha, lanes));
+    };
+    int x = 0;
+    for (; x + 2 <= n; x += 2) two(out + x, src + x);
+    if (x == n) return;
+    // The last pixel goes through the same lanes, padded.
+    Uint32 s2[2] = {src[x], 0}, d2[2] = {out[x], 0};
+    two(d2, s2);
+    out[x] = d2[0];
 }
 
 void blendRun(Uint32* out, const Uint32* src, int n, const RunBlend& b) {
@@ -672,23 +704,19 @@ void blendRun(Uint32* out, const Uint32* src, int n, const RunBlend& b) {
         std::memcpy(out, src, static_cast<std::size_t>(n) * 4);
         return;
     }
-    int x = 0;
-    for (; x + 4 <= n; x += 4) {
-        U8x8 s8[2], d8[2];
-        std::memcpy(s8, src + x, 16);
-        std::memcpy(d8, out + x, 16);
-        for (int h = 0; h < 2; ++h)
-            d8[h] = __builtin_convertvector(
-                blendTwo(__builtin_convertvector(s8[h], U16x8), __builtin_convertvector(d8[h], U16x8), b), U8x8);
-        std::memcpy(out + x, d8, 16);
-    }
-    if (x == n) return;
-    // The last pixels go through the same lanes, padded.
-    Uint32 s4[4] = {}, d4[4] = {};
-    std::memcpy(s4, src + x, static_cast<std::size_t>(n - x) * 4);
-    std::memcpy(d4, out + x, static_cast<std::size_t>(n - x) * 4);
-    blendRun(d4, s4, 4, b);
-    std::memcpy(out + x, d4, static_cast<std::size_t>(n - x) * 4);
+    using Run = void (*)(Uint32*, const Uint32*, int, const RunBlend&);
+    // [tinted][source alpha][added][destination alpha]
+    static constexpr Run runs[2][2][2][2] = {
+        {{{&blendRunOf<false, false, false, false>, &blendRunOf<false, false, false, true>},
+          {&blendRunOf<false, false, true, false>, &blendRunOf<false, false, true, true>}},
+         {{&blendRunOf<false, true, false, false>, &blendRunOf<false, true, false, true>},
+          {&blendRunOf<false, true, true, false>, &blendRunOf<false, true, true, true>}}},
+        {{{&blendRunOf<true, false, false, false>, &blendRunOf<true, false, false, true>},
+          {&blendRunOf<true, false, true, false>, &blendRunOf<true, false, true, true>}},
+         {{&blendRunOf<true, true, false, false>, &blendRunOf<true, true, false, true>},
+          {&blendRunOf<true, true, true, false>, &blendRunOf<true, true, true, true>}}},
+    };
+    runs[b.tinted][b.srcAlpha][b.mode == SDL_BLENDMODE_ADD][b.dstAlpha](out, src, n, b);
 }
 
 long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
@@ -756,7 +784,8 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
                    splat(255),
                    splat(col.a),
                    splat(0),
-                   mode == SDL_BLENDMODE_BLEND && !l.srcAlpha && !l.dstAlpha && col.a == 255 && !tinted};
+                   mode == SDL_BLENDMODE_BLEND && !l.srcAlpha && !l.dstAlpha && col.a == 255 && !tinted,
+                   tinted};
     for (int px = 0; px < 2; ++px) {
         blend.tint[px * 4 + l.r / 8] = col.r;
         blend.tint[px * 4 + l.g / 8] = col.g;
@@ -787,6 +816,12 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         const Uint32* run = nullptr;
         if (span.dv == 0 && span.du == 65536) {
             run = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch) + (u >> 16);
+        } else if (span.dv == 0) {  // upright and scaled: one row of texels
+            gathered.resize(static_cast<std::size_t>(n));
+            const auto* texels = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch);
+            Uint32* g = gathered.data();
+            for (int i = 0; i < n; ++i, u += span.du) g[i] = texels[u >> 16];
+            run = g;
         } else {
             gathered.resize(static_cast<std::size_t>(n));
             for (int i = 0; i < n; ++i, u += span.du, v += span.dv)
