@@ -719,6 +719,10 @@ void blendRun(Uint32* out, const Uint32* src, int n, const RunBlend& b) {
     runs[b.tinted][b.srcAlpha][b.mode == SDL_BLENDMODE_ADD][b.dstAlpha](out, src, n, b);
 }
 
+// Pixels of a picture from which its rows are shared among threads; below, handing them out costs more than it
+// saves.
+constexpr long long kRowsShared = 1 << 16;
+
 long long floorDiv(long long a, long long b) { return a >= 0 ? a / b : -((-a + b - 1) / b); }
 
 // The x in [0, n) for which lo <= f0 + x * df < hi.
@@ -792,45 +796,52 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         blend.tint[px * 4 + l.b / 8] = col.b;
         blend.alphaLanes[px * 4 + 3] = 0xffff;
     }
-    std::vector<Uint32>& gathered = gather_;
-    for (int y = 0; y < box.h; ++y) {
-        auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
-                                              static_cast<std::ptrdiff_t>(box.y + y) * target->pitch) +
-                    box.x;
-        double cx = box.x + 0.5, cy = box.y + y + 0.5;
-        long long u = std::llround((k.a * cx + k.c * cy + k.tx) * one);
-        long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
-        // The pixels whose texel lies inside the picture: u + x * du in [uLo, uHi) and v + x * dv in [vLo, vHi).
-        auto [ux0, ux1] = insideRange(u, span.du, span.uLo, span.uHi, box.w);
-        auto [vx0, vx1] = insideRange(v, span.dv, span.vLo, span.vHi, box.w);
-        const long long x0 = std::max(ux0, vx0), x1 = std::min(ux1, vx1);
-        if (x1 <= x0) continue;
-        const int n = static_cast<int>(x1 - x0);
-        u += x0 * span.du;
-        v += x0 * span.dv;
-        if (!inLanes) {
-            row(out + x0, n, static_cast<const Uint8*>(sp), spitch, u, v, span, l, col);
-            continue;
+    auto rows = [&](int firstRow, int lastRow) {
+        // The texels of one scaled or turned row, for each thread that draws rows.
+        static thread_local std::vector<Uint32> gathered;
+        for (int y = firstRow; y < lastRow; ++y) {
+            auto* out = reinterpret_cast<Uint32*>(static_cast<Uint8*>(target->pixels) +
+                                                  static_cast<std::ptrdiff_t>(box.y + y) * target->pitch) +
+                        box.x;
+            double cx = box.x + 0.5, cy = box.y + y + 0.5;
+            long long u = std::llround((k.a * cx + k.c * cy + k.tx) * one);
+            long long v = std::llround((k.b * cx + k.d * cy + k.ty) * one);
+            // The pixels whose texel lies inside the picture: u + x * du in [uLo, uHi) and v + x * dv in [vLo, vHi).
+            auto [ux0, ux1] = insideRange(u, span.du, span.uLo, span.uHi, box.w);
+            auto [vx0, vx1] = insideRange(v, span.dv, span.vLo, span.vHi, box.w);
+            const long long x0 = std::max(ux0, vx0), x1 = std::min(ux1, vx1);
+            if (x1 <= x0) continue;
+            const int n = static_cast<int>(x1 - x0);
+            u += x0 * span.du;
+            v += x0 * span.dv;
+            if (!inLanes) {
+                row(out + x0, n, static_cast<const Uint8*>(sp), spitch, u, v, span, l, col);
+                continue;
+            }
+            const auto* base = static_cast<const Uint8*>(sp);
+            const Uint32* run = nullptr;
+            if (span.dv == 0 && span.du == 65536) {
+                run = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch) + (u >> 16);
+            } else if (span.dv == 0) {  // upright and scaled: one row of texels
+                gathered.resize(static_cast<std::size_t>(n));
+                const auto* texels =
+                    reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch);
+                Uint32* g = gathered.data();
+                for (int i = 0; i < n; ++i, u += span.du) g[i] = texels[u >> 16];
+                run = g;
+            } else {
+                gathered.resize(static_cast<std::size_t>(n));
+                for (int i = 0; i < n; ++i, u += span.du, v += span.dv)
+                    gathered[static_cast<std::size_t>(i)] =
+                        reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16];
+                run = gathered.data();
+            }
+            blendRun(out + x0, run, n, blend);
         }
-        const auto* base = static_cast<const Uint8*>(sp);
-        const Uint32* run = nullptr;
-        if (span.dv == 0 && span.du == 65536) {
-            run = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch) + (u >> 16);
-        } else if (span.dv == 0) {  // upright and scaled: one row of texels
-            gathered.resize(static_cast<std::size_t>(n));
-            const auto* texels = reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch);
-            Uint32* g = gathered.data();
-            for (int i = 0; i < n; ++i, u += span.du) g[i] = texels[u >> 16];
-            run = g;
-        } else {
-            gathered.resize(static_cast<std::size_t>(n));
-            for (int i = 0; i < n; ++i, u += span.du, v += span.dv)
-                gathered[static_cast<std::size_t>(i)] =
-                    reinterpret_cast<const Uint32*>(base + static_cast<std::ptrdiff_t>(v >> 16) * spitch)[u >> 16];
-            run = gathered.data();
-        }
-        blendRun(out + x0, run, n, blend);
-    }
+    };
+    // A large picture (a background in a cross-fade) is shared out by rows among a few threads.
+    if (static_cast<long long>(box.w) * box.h >= kRowsShared) inParallel(box.h, rows);
+    else rows(0, box.h);
     if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
     SDL_UnlockTexture(t->tex);
     return true;

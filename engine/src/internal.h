@@ -186,7 +186,6 @@ private:
     };
     std::map<std::uint64_t, Masked> masked_;
     std::map<Uint32, Tex> scratch_;
-    std::vector<Uint32> gather_;  // the texels of one scaled row
     long long frame_ = 0;
     std::size_t pictureBytes_ = 0;
     Tex white_{};
@@ -197,6 +196,10 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
 };
+
+// Runs body(first, last) over slices of [0, n) on a few threads kept for the process, the calling thread taking one
+// slice, and returns when every slice is done. The slices must touch nothing in common.
+void inParallel(int n, const std::function<void(int, int)>& body);
 
 // The picture files that objects at or under `o` name (pictures, sprite sheets, masks).
 void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
