@@ -8,7 +8,6 @@
 #include <cstring>
 #include <filesystem>
 #include <set>
-#include <thread>
 
 #include "engine/Log.h"
 #include "internal.h"
@@ -303,19 +302,15 @@ void Renderer::decodePictures(const std::vector<std::string>& files) {
     for (const std::string& f : files)
         if (!pictures_.count(f) && seen.insert(f).second) jobs.push_back({f, pathOf(f)});
     // Decoding and converting touch only the job's own surface; textures are made here, on the renderer's thread.
+    // Each thread takes the next picture until none is left, so that one large picture does not hold up the rest.
     std::atomic<std::size_t> next{0};
-    auto work = [&] {
+    inParallel(static_cast<int>(jobs.size()), [&](int, int) {
         for (std::size_t i; (i = next++) < jobs.size();) {
             SDL_Surface* decoded = IMG_Load(jobs[i].path.c_str());
             jobs[i].pixels = inTextureLayout(decoded);
             if (decoded && decoded != jobs[i].pixels) SDL_FreeSurface(decoded);
         }
-    };
-    const std::size_t helpers = std::min<std::size_t>({jobs.size(), std::thread::hardware_concurrency(), 8});
-    std::vector<std::thread> threads;
-    for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
-    work();
-    for (auto& th : threads) th.join();
+    });
     for (Job& j : jobs) {
         if (!j.pixels) logOnce("Missing picture: " + j.file);
         keep(pictures_, j.file, j.file, textureOf(j.pixels));
@@ -775,7 +770,7 @@ bool Renderer::compositeInto(SDL_Surface* target, const Tex* t, Uint32 format, c
         return false;
     }
     constexpr double one = 65536.0;
-    // Blending and adding, the modes of pictures and particles, go four pixels at a time over the run of a row
+    // Blending and adding, the modes of pictures and particles, go two pixels at a time over the run of a row
     // whose texels lie inside the picture, gathered first; the rarer modes go pixel by pixel over that run.
     auto isColourByte = [](int shift) { return shift == 0 || shift == 8 || shift == 16; };
     const bool inLanes = (mode == SDL_BLENDMODE_BLEND || mode == SDL_BLENDMODE_ADD) && isColourByte(l.r) &&

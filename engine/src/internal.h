@@ -198,7 +198,8 @@ private:
 };
 
 // Runs body(first, last) over slices of [0, n) on a few threads kept for the process, the calling thread taking one
-// slice, and returns when every slice is done. The slices must touch nothing in common.
+// slice, and returns when every slice is done. The slices must touch nothing in common; one caller at a time (the
+// renderer's thread).
 void inParallel(int n, const std::function<void(int, int)>& body);
 
 // The picture files that objects at or under `o` name (pictures, sprite sheets, masks).
