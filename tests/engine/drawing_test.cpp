@@ -97,6 +97,18 @@ protected:
             SDL_FreeSurface(s);
         }
     }
+    // Runs check(c, scale, both) for every case at scale 1 and 2, each on a fresh surface and window.
+    template <class Case, std::size_t N, class Check>
+    void onBothAtEachScale(const Case (&cases)[N], Check check) {
+        for (float scale : {1.f, 2.f})
+            for (const Case& c : cases) {
+                SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
+                SurfaceAndWindow both(scale);
+                ASSERT_NE(both.onWindow.renderer, nullptr) << SDL_GetError();
+                check(c, scale, both);
+                release();
+            }
+    }
     // Draws the stage on both, and tells how many pixels differ by more than rounding; the largest difference in
     // worst.
     int drawOnBoth(SurfaceAndWindow& t, float scale, int& worst) {
@@ -226,33 +238,27 @@ TEST_F(Drawing, AFadedTintedOrScaledPictureLooksTheSameOnAWindowAsOnASurface) {
     picture("Graficos/halves.png", 40, 20);
     picture("Graficos/photo.png", 40, 20, true);
     solid("Graficos/green.png", 48, 32, {0, 200, 0, 255});
-    for (float scale : {1.f, 2.f})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-            SurfaceAndWindow both(scale);
-            const Target& onWindow = both.onWindow;
-            ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
-            auto back = game().image("Graficos/green.png", 480, 320, 240, 160);  // something to blend over
-            auto img = game().image(c.opaque ? "Graficos/photo.png" : "Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
-            img->alpha = c.alpha;
-            img->tint = c.tint;
-            img->rotation = c.rotation;
-            img->xScale = c.xScale;
-            img->blend = c.blend;
-            int worst = 0, differ = drawOnBoth(both, scale, worst);
-            // A texel more or less along an edge of the picture or between its halves, and rounding elsewhere.
-            EXPECT_LE(differ, static_cast<int>(2 * (c.w + c.h) * scale)) << "worst " << worst;
-            if (c.rotation == 0 && c.xScale == 1 && c.blend == Blend::normal) {
-                // The red half over the green background.
-                Rgb inside =
-                    onWindow.at(static_cast<int>((240.3f - c.w / 4) * scale), static_cast<int>(160.6f * scale));
-                EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255), 3);
-                EXPECT_NEAR(inside.g, std::lround(200 * (1 - c.alpha)), 3);
-            }
-            img->removeSelf();
-            back->removeSelf();
-            release();
+    onBothAtEachScale(cases, [&](const Case& c, float scale, SurfaceAndWindow& both) {
+        const Target& onWindow = both.onWindow;
+        auto back = game().image("Graficos/green.png", 480, 320, 240, 160);  // something to blend over
+        auto img = game().image(c.opaque ? "Graficos/photo.png" : "Graficos/halves.png", c.w, c.h, 240.3f, 160.6f);
+        img->alpha = c.alpha;
+        img->tint = c.tint;
+        img->rotation = c.rotation;
+        img->xScale = c.xScale;
+        img->blend = c.blend;
+        int worst = 0, differ = drawOnBoth(both, scale, worst);
+        // A texel more or less along an edge of the picture or between its halves, and rounding elsewhere.
+        EXPECT_LE(differ, static_cast<int>(2 * (c.w + c.h) * scale)) << "worst " << worst;
+        if (c.rotation == 0 && c.xScale == 1 && c.blend == Blend::normal) {
+            // The red half over the green background.
+            Rgb inside = onWindow.at(static_cast<int>((240.3f - c.w / 4) * scale), static_cast<int>(160.6f * scale));
+            EXPECT_NEAR(inside.r, std::lround(255 * c.alpha * c.tint.r / 255), 3);
+            EXPECT_NEAR(inside.g, std::lround(200 * (1 - c.alpha)), 3);
         }
+        img->removeSelf();
+        back->removeSelf();
+    });
 }
 
 // A screen's pictures are decoded when it is built, before any frame shows them; once nothing on the stage names
@@ -371,39 +377,33 @@ TEST_F(Drawing, AMaskedPictureLooksTheSameOnAWindowAsOnASurface) {
         IMG_SavePNG(s, (dataDir + (k == 1 ? "/Graficos/lens.png" : "/Graficos/lens@2.png")).c_str());
         SDL_FreeSurface(s);
     }
-    for (float scale : {1.f, 2.f})
-        for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.name) + " at scale " + std::to_string(scale));
-            SurfaceAndWindow both(scale);
-            const Target& onWindow = both.onWindow;
-            ASSERT_NE(onWindow.renderer, nullptr) << SDL_GetError();
-            auto img = game().image("Graficos/masked.png", 200, 120, 240, 160);
-            img->setMask("Graficos/lens.png", 64, 64);
-            img->maskX = c.maskX;
-            img->maskY = c.maskY;
-            img->maskRotation = c.rotation;
-            img->maskXScale = c.xScale;
-            img->alpha = c.alpha;
-            int worst = 0;
-            EXPECT_EQ(drawOnBoth(both, scale, worst), 0) << "worst " << worst;
-            // Along the lens's own axis, the picture shows as much as the lens lets through there.
-            const float turn = c.rotation * static_cast<float>(M_PI) / 180;
-            for (float u : {-31.5f, -26.f, -14.f, -4.f, 9.f, 20.f, 31.f, 33.f}) {
-                float x = 240 + c.maskX + u * c.xScale * std::cos(turn),
-                      y = 160 + c.maskY + u * c.xScale * std::sin(turn);
-                bool onPicture = x >= 140 && x < 340 && y >= 100 && y < 220;
-                float lets = onPicture && std::fabs(u) < 32 ? std::clamp(1.2f - 0.6f * std::fabs(u) / 32, 0.f, 1.f) : 0;
-                Rgb p = onWindow.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
-                EXPECT_NEAR(p.r + p.b, 255 * lets * c.alpha, 14) << "at " << u << " along the lens";
-            }
-            // Nothing far from the lens.
-            auto far = [&](float x, float y) {
-                Rgb p = onWindow.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
-                return p.r + p.g + p.b;
-            };
-            EXPECT_EQ(far(240 + c.maskX - 60, 160 + c.maskY), 0);
-            EXPECT_EQ(far(240 + c.maskX, 160 + c.maskY + 60), 0);
-            img->removeSelf();
-            release();
+    onBothAtEachScale(cases, [&](const Case& c, float scale, SurfaceAndWindow& both) {
+        const Target& onWindow = both.onWindow;
+        auto img = game().image("Graficos/masked.png", 200, 120, 240, 160);
+        img->setMask("Graficos/lens.png", 64, 64);
+        img->maskX = c.maskX;
+        img->maskY = c.maskY;
+        img->maskRotation = c.rotation;
+        img->maskXScale = c.xScale;
+        img->alpha = c.alpha;
+        int worst = 0;
+        EXPECT_EQ(drawOnBoth(both, scale, worst), 0) << "worst " << worst;
+        // Along the lens's own axis, the picture shows as much as the lens lets through there.
+        const float turn = c.rotation * static_cast<float>(M_PI) / 180;
+        for (float u : {-31.5f, -26.f, -14.f, -4.f, 9.f, 20.f, 31.f, 33.f}) {
+            float x = 240 + c.maskX + u * c.xScale * std::cos(turn), y = 160 + c.maskY + u * c.xScale * std::sin(turn);
+            bool onPicture = x >= 140 && x < 340 && y >= 100 && y < 220;
+            float lets = onPicture && std::fabs(u) < 32 ? std::clamp(1.2f - 0.6f * std::fabs(u) / 32, 0.f, 1.f) : 0;
+            Rgb p = onWindow.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            EXPECT_NEAR(p.r + p.b, 255 * lets * c.alpha, 14) << "at " << u << " along the lens";
         }
+        // Nothing far from the lens.
+        auto far = [&](float x, float y) {
+            Rgb p = onWindow.at(static_cast<int>(x * scale), static_cast<int>(y * scale));
+            return p.r + p.g + p.b;
+        };
+        EXPECT_EQ(far(240 + c.maskX - 60, 160 + c.maskY), 0);
+        EXPECT_EQ(far(240 + c.maskX, 160 + c.maskY + 60), 0);
+        img->removeSelf();
+    });
 }
