@@ -147,6 +147,7 @@ void Escena::bloque(const Bloque& b) {
                 Pasos pasos = a.antes;
                 Ir ir{a.destino};
                 ir.boton = a.sonido;
+                ir.efecto = a.efecto;
                 pasos.push_back(ir);
                 alTocar("atras", eng::onPhase(eng::Phase::ended, a.reclama, [this, pasos] { ejecutar(pasos); }));
             },

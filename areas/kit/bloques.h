@@ -99,8 +99,8 @@ struct Banda {
 };
 
 // The back button, "Graficos/Batras.png" 58 x 58 with its top-left corner at (30, 200), named "atras": the exit
-// steps with the button sound to the parent screen, after `antes`. It claims its touch (`reclama = false`: a hotspot
-// or pick-up beneath acts on the same touch too).
+// steps with the button sound (unless `sonido` is false) to the parent screen by `efecto`, after `antes`. It claims its
+// touch (`reclama = false`: a hotspot or pick-up beneath acts on the same touch too).
 struct Atras {
     std::string destino{};
     bool reclama = true;
@@ -108,6 +108,7 @@ struct Atras {
     float x = 30, y = 200;
     eng::RefPoint ref = eng::RefPoint::topLeft;
     bool sonido = true;
+    eng::Effect efecto = eng::Effect::crossfade;
 };
 
 // A pick-up: on touch end while its taken flag is 0, the item sound, its message band, the picture faded out (at

@@ -45,17 +45,12 @@ Definicion campana(Campana c) {
                    .y = 76.75,
                    .mostrar = nunca()},
             Zona{.nombre = "tanido", .sobre = "campana", .alTocar = {Hacer{[c](Escena& e) { tocarCampana(e, c); }}}},
-            Imagen{.nombre = "atras",
-                   .archivo = "Graficos/Batras.png",
-                   .w = 58,
-                   .h = 58,
-                   .x = 240,
-                   .y = 230,
-                   .ref = eng::RefPoint::topCenter},
-            Zona{.nombre = "volver",
-                 .sobre = "atras",
-                 .alTocar = {Ir{.destino = c.padre, .efecto = c.efectoVuelta}},
-                 .reclama = true},
+            Atras{.destino = c.padre,
+                  .x = 240,
+                  .y = 230,
+                  .ref = eng::RefPoint::topCenter,
+                  .sonido = false,
+                  .efecto = c.efectoVuelta},
         }};
 }
 
