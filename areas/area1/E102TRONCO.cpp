@@ -25,6 +25,6 @@ ESCENA(E102TRONCO) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco, .espera = 3000},
             Banda{.nombre = "B", .clave = "t102b", .color = kBlanco, .espera = 3000},
             // It lies over the knife's handle: a touch on the button takes nothing.
-            Atras{.destino = "E101LLEGADA"},
+            Atras{.destino = "E101LLEGADA", .reclama = true},
         }};
 }

@@ -37,7 +37,7 @@ ESCENA(E103GRADAS) {
             Zona{.nombre = "aTortuga", .zona = centro(107, 222, 115, 130), .vivo = es("orbeverdec", 0),
                  .alTocar = {Ir{"E104TORTUGA"}}},
             Zona{.nombre = "sendero", .zona = centro(364.5, 126, 229, 242), .alTocar = {Ir{"E105SENDERO"}}},
-            Atras{.destino = "E101LLEGADA", .reclama = false},
+            Atras{.destino = "E101LLEGADA"},
             UnaVez{.cuando = orbe, .bandera = "animart",
                    .pasos = {Pista{"pista08", 3000}, Sonido{"Audio/MoverPiedra.wav"},
                              Mover{.objeto = "losa", .y = 115.5, .ms = 3000}, Vivo{"aTortuga", false},

@@ -25,6 +25,6 @@ ESCENA(E106CTRONCO) {
                                  Vaiven{"tronco", eng::Prop::y, {200.25f, 204.25f, 202.25f}, 200}}},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Banda{.nombre = "B", .clave = "t106b"},
-            Atras{.destino = "E105SENDERO"},
+            Atras{.destino = "E105SENDERO", .reclama = true},
         }};
 }

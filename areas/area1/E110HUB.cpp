@@ -130,6 +130,6 @@ ESCENA(E110HUB) {
             // Above the rock hotspot where they overlap (x 302 to 310).
             Zona{.nombre = "raices", .zona = centro(240, 100, 140, 240), .alTocar = {Ir{"E115RAICES"}}},
             // Inside the mine hotspot: the way back is the change taken.
-            Atras{.destino = "E105SENDERO", .reclama = false},
+            Atras{.destino = "E105SENDERO"},
         }};
 }

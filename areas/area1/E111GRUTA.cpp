@@ -55,6 +55,6 @@ ESCENA(E111GRUTA) {
             // Over the screwdriver too.
             Nota{.nombre = "papel", .zona = centro(227.5, 296, 90, 50), .pop = "POP08"},
             // Inside the stone passage's hotspot: the way back to the hub is the change taken.
-            Atras{.destino = "E110HUB", .reclama = false, .antes = {Hacer{[vaiven](Escena&) { vaiven->cancel(); }}}},
+            Atras{.destino = "E110HUB", .antes = {Hacer{[vaiven](Escena&) { vaiven->cancel(); }}}},
         }};
 }

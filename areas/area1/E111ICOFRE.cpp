@@ -17,6 +17,6 @@ ESCENA(E111ICOFRE) {
                                .x = 201, .y = 155},
                     .bandera = "gearst", .item = item::engranajes, .mensaje = "A", .fundido = 100},
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
-            Atras{.destino = "E111GRUTA"},
+            Atras{.destino = "E111GRUTA", .reclama = true},
         }};
 }

@@ -56,7 +56,7 @@ ESCENA(E112AGUA) {
             Banda{.nombre = "A", .clave = "t102a", .color = kBlanco},
             Zona{.nombre = "bajar", .zona = esquina(260, 10, 200, 300), .alTocar = {Ir{"E113FONDO"}}},
             // It does not claim: over the anchor's left edge it takes the anchor too as the pool is left.
-            Atras{.destino = "E111GRUTA", .reclama = false},
+            Atras{.destino = "E111GRUTA"},
             // Drawn above everything else.
             Efecto{vapor},
         }};

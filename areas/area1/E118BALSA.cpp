@@ -38,7 +38,7 @@ ESCENA(E118BALSA) {
             Zona{.nombre = "camino", .zona = esquina(40, 119, 414, 161), .vivo = es("balsas", 1),
                  .alTocar = {Parar{kCanalAgua}, Sonido{"Audio/balsa.wav"}, Ir{"E301CAVERNA"}}},
             // Over the way's left end; it claims its touches.
-            Atras{.destino = "E115RAICES", .antes = {Parar{kCanalAgua}}},
+            Atras{.destino = "E115RAICES", .reclama = true, .antes = {Parar{kCanalAgua}}},
             cuerda("cortarSoga", "soga"),
             cuerda("cortarBalsa", "balsa"),
             // Drawn above everything else.

@@ -1,7 +1,9 @@
 // Building each kind of block into a scene.
 
 #include <algorithm>
+#include <cctype>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -45,6 +47,12 @@ eng::TextPtr caja(eng::Screen& s, std::string_view clave, std::string_view fuent
     o.align = eng::Align::center;
     o.color = color;
     return s.text(s.group(), o, x, y);
+}
+
+// Area 1's back buttons let their touch go on to what lies beneath them; the later areas' act alone.
+bool atrasReclama(std::string_view id) {
+    const bool area1 = id.size() > 3 && id[0] == 'E' && id[1] == '1' && std::isdigit(static_cast<unsigned char>(id[2]));
+    return !area1;
 }
 
 efectos::Hoja hoja(int n) {
@@ -149,7 +157,8 @@ void Escena::bloque(const Bloque& b) {
                 ir.boton = a.sonido;
                 ir.efecto = a.efecto;
                 pasos.push_back(ir);
-                alTocar("atras", eng::onPhase(eng::Phase::ended, a.reclama, [this, pasos] { ejecutar(pasos); }));
+                const bool reclama = a.reclama.value_or(atrasReclama(id_));
+                alTocar("atras", eng::onPhase(eng::Phase::ended, reclama, [this, pasos] { ejecutar(pasos); }));
             },
             [&](const Recoger& r) {
                 std::string nombre = r.sobre;

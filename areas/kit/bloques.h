@@ -99,11 +99,13 @@ struct Banda {
 };
 
 // The back button, "Graficos/Batras.png" 58 x 58 with its top-left corner at (30, 200), named "atras": the exit
-// steps with the button sound (unless `sonido` is false) to the parent screen by `efecto`, after `antes`. It claims its
-// touch (`reclama = false`: a hotspot or pick-up beneath acts on the same touch too).
+// steps with the button sound (unless `sonido` is false) to the parent screen by `efecto`, after `antes`. Whether it
+// claims its touch is its area's rule unless `reclama` says otherwise: from area 2 on it claims (it acts alone); in
+// area 1 it does not, so a hotspot or pick-up beneath acts on the same touch too (the way back, asked first, is the
+// change taken).
 struct Atras {
     std::string destino{};
-    bool reclama = true;
+    std::optional<bool> reclama{};
     Pasos antes{};
     float x = 30, y = 200;
     eng::RefPoint ref = eng::RefPoint::topLeft;
