@@ -171,6 +171,8 @@ void Escena::bloque(const Bloque& b) {
                 }
                 Nodo* n = nodo(nombre);
                 alTocar(nombre, [this, n, r](eng::TouchEvent& e) {
+                    // Taken, it is only fading away: what lies beneath gets the touch.
+                    if (estado().es(r.bandera, 1)) return false;
                     if (e.phase != eng::Phase::ended || !estado().es(r.bandera, 0) || !r.cuando(*this))
                         return r.reclama;
                     sonar(kSonidoItem);

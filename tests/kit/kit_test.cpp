@@ -62,6 +62,24 @@ ESCENA(KITDIFERIDA) {
             }};
 }
 
+// Two pick-ups that keep their touch from a spot beneath them while they are there: one with its own picture, one
+// on a picture declared before.
+ESCENA(KITRECOGER) {
+    return {
+        .sinVisitado = true,
+        .bloques = {
+            Banda{.nombre = "A", .clave = "t101a"},
+            Zona{.nombre = "debajo", .zona = esquina(0, 0, 480, 320), .alTocar = {MostrarBanda{"A"}}},
+            Recoger{
+                .imagen = {.nombre = "propia", .archivo = "Graficos/propia.png", .w = 40, .h = 40, .x = 100, .y = 100},
+                .bandera = "kit_propia",
+                .item = item::orbeVerde,
+                .reclama = true},
+            Imagen{.nombre = "dibujada", .archivo = "Graficos/dibujada.png", .w = 40, .h = 40, .x = 300, .y = 100},
+            Recoger{.sobre = "dibujada", .bandera = "kit_dibujada", .fundido = 300, .reclama = true},
+        }};
+}
+
 ESCENA(KITOTRA) { return {.sinVisitado = true}; }
 ESCENA(KITTERCERA) { return {.sinVisitado = true}; }
 
@@ -181,6 +199,32 @@ TEST_F(Kit, ASolvedSceneEnteredAgainDrawsItsEndStateAndTakesNoTouch) {
         EXPECT_EQ(pieza->alpha, hecha ? 0.5f : 1);
         tocar(400, 200);
         EXPECT_EQ(estado().numero("kit_girada"), hecha ? 0 : 1);
+        ir("KITOTRA");
+    }
+}
+
+// A pick-up keeps the touches from what lies beneath until it is taken; fading out, it lets them through, and a
+// second touch on it takes nothing more.
+TEST_F(Kit, APickUpTakenLetsTheTouchGoOnWhileItFades) {
+    struct Caso {
+        const char* objeto;
+        const char* bandera;
+        float x;
+    };
+    for (Caso c : {Caso{"propia", "kit_propia", 100}, Caso{"dibujada", "kit_dibujada", 300}}) {
+        SCOPED_TRACE(c.objeto);
+        estado().fijar(c.bandera, 0);
+        ir("KITRECOGER");
+        tocar(c.x, 100);
+        EXPECT_EQ(estado().numero(c.bandera), 1);
+        const std::size_t items = Inventario().size();
+        esperar(100);
+        EXPECT_EQ(alpha("A"), 0) << "the touch that takes it goes no further";
+        ASSERT_GT(alpha(c.objeto), 0);
+        tocar(c.x, 100);
+        esperar(100);
+        EXPECT_GT(alpha("A"), 0) << "the touch during the fade reaches the spot beneath";
+        EXPECT_EQ(Inventario().size(), items);
         ir("KITOTRA");
     }
 }
