@@ -70,11 +70,12 @@ Pasos bajar() {
 }
 
 void colocar(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {
-    if (v->rechazando) return;
     if (ItemSeleccionado() != s.item) {
         e.mostrarBanda("A");
         return;
     }
+    // One refusal at a time: the statuette is still on its way back up.
+    if (v->rechazando) return;
     e.ejecutar(bajar());
     if (v->platoBien) {
         e.vivo("pedestal", false);
@@ -87,7 +88,11 @@ void colocar(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {
     e.ejecutar(Pasos{Fundir{"boton", 1, 500, 1500},
                      Mover{.objeto = "estatua", .y = kArriba, .ms = 500, .retraso = 1500},
                      Esperar{1500, {Sonido{kBoton}}}, Fundir{"estatua", 0, 300, 2200}});
-    e.ejecutar(Pasos{MostrarBanda{"C", 2500}, Esperar{2500, {Hacer{[v](Escena&) { v->rechazando = false; }}}}});
+    // Its remark comes when it has gone, whatever band another touch showed meanwhile.
+    e.ejecutar(Esperar{2500, {Hacer{[v](Escena& en) {
+                           v->rechazando = false;
+                           en.mostrarBanda("C");
+                       }}}});
 }
 
 void pedestal(Escena& e, const Santuario& s, const std::shared_ptr<Visita>& v) {
