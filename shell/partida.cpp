@@ -72,31 +72,38 @@ bool& guardadoIntocable() {
     return b;
 }
 
-const char* porQue(eng::ReadStatus s) {
-    return s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer";
+// Set when start-up could not read datos.txt for a moment: the game in it was never loaded.
+bool& sinCargar() {
+    static bool b = false;
+    return b;
 }
 
-// Moves a save that cannot be read out of the way, whole (a link as a link), under a name that says so and that no
-// other file has; the console names it. False when it could not be moved.
-bool apartar(const std::string& ruta, eng::ReadStatus s) {
+// Moves a save the game cannot take out of the way, whole (a link as a link), under a name that says why and that
+// no other file has; the console names it. False when it could not be moved.
+bool apartar(const std::string& ruta, const char* etiqueta, const std::string& motivo) {
     namespace fs = std::filesystem;
     std::time_t ahora = std::time(nullptr);
     std::tm t{};
     gmtime_r(&ahora, &t);
     char fecha[32];
     std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &t);
-    const std::string base = ruta + ".ilegible-" + fecha;
+    const std::string base = ruta + "." + etiqueta + "-" + fecha;
     std::error_code ec;
     for (int n = 1; n < 100; ++n) {
         const std::string nueva = n == 1 ? base : base + "-" + std::to_string(n);
         if (fs::exists(fs::symlink_status(nueva, ec))) continue;
         if (std::rename(ruta.c_str(), nueva.c_str()) != 0) break;
-        eng::log(std::string(kArchivo) + " " + porQue(s) + "; se aparta entero como " +
+        eng::log(std::string(kArchivo) + " " + motivo + "; se aparta entero como " +
                  fs::path(nueva).filename().string());
         return true;
     }
-    eng::log(std::string(kArchivo) + " " + porQue(s) + " y no se puede apartar; no se escribira encima de el");
+    eng::log(std::string(kArchivo) + " " + motivo + " y no se puede apartar; no se escribira encima de el");
     return false;
+}
+
+bool apartarIlegible(eng::ReadStatus s) {
+    return apartar(rutaGuardado(), "ilegible",
+                   s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer");
 }
 
 // A step still due, with its work kept apart from its timer so that it can be carried out early, and what it does
@@ -141,10 +148,15 @@ void escribir(const EstadoJuego& e) {
         return;
     }
     if (actual.estado == eng::ReadStatus::unreadable || actual.estado == eng::ReadStatus::notRegular) {
-        if (!apartar(rutaGuardado(), actual.estado)) {
+        if (!apartarIlegible(actual.estado)) {
             guardadoIntocable() = true;
             return;
         }
+    } else if (actual.estado == eng::ReadStatus::ok && sinCargar()) {
+        // Neither the game that could not be loaded nor the one played since is lost.
+        if (!apartar(rutaGuardado(), "sin-cargar", "no se pudo leer al empezar")) return;
+        sinCargar() = false;
+        actual.estado = eng::ReadStatus::missing;
     }
     // The save on disk becomes the backup before it is replaced, unless it holds fewer usable values than the backup
     // (a cut or emptied file must not push out a good backup).
@@ -179,6 +191,7 @@ void cargarestado() {
     EstadoJuego& e = estado();
     const std::string idioma = idiomaDeDispositivo(eng::deviceLanguage());
     guardadoIntocable() = false;
+    sinCargar() = false;
     // A write that was cut short by the end of the process leaves its temporary file; nothing else would remove it.
     const std::size_t temporales =
         eng::removeLeftoverTemporaries(rutaGuardado()) + eng::removeLeftoverTemporaries(rutaCopia());
@@ -187,8 +200,9 @@ void cargarestado() {
     Archivo principal = leerArchivo(rutaGuardado());
     if (principal.estado == eng::ReadStatus::unreadable || principal.estado == eng::ReadStatus::notRegular) {
         // Kept whole for whoever wants it; the game then plays and saves as without it.
-        guardadoIntocable() = !apartar(rutaGuardado(), principal.estado);
+        guardadoIntocable() = !apartarIlegible(principal.estado);
     } else if (principal.estado == eng::ReadStatus::busy) {
+        sinCargar() = true;
         eng::log("datos.txt no se puede leer ahora; se intentara de nuevo al guardar");
     }
     Archivo copia = leerArchivo(rutaCopia());
@@ -202,9 +216,10 @@ void cargarestado() {
         return;
     }
     if (hayCopia) {
-        eng::log(principal.estado == eng::ReadStatus::ok
-                     ? "datos.txt esta vacio o danado; se carga la copia datos.txt.bak"
-                     : "datos.txt no esta; se carga la copia datos.txt.bak");
+        const char* porQue = principal.estado == eng::ReadStatus::ok        ? "esta vacio o danado"
+                             : principal.estado == eng::ReadStatus::missing ? "no esta"
+                                                                            : "no se pudo leer";
+        eng::log(std::string(kArchivo) + " " + porQue + "; se carga la copia datos.txt.bak");
         eng::log("Cargando Estado...");
         r.archivo = kCopia;
         copia.lector.leer(e, r);

@@ -241,7 +241,16 @@ TEST_F(Disco, AReadThatFailsForAMomentIsTriedAgainAtTheNextSave) {
     EXPECT_EQ(prueba::leerArchivo(datos()), suya);
     app->notify(eng::SystemEvent::suspend);
     EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
-    EXPECT_EQ(prueba::leerArchivo(copia()), suya);  // the game that could not be loaded is kept as the backup
+    // The game that could not be loaded is kept whole beside the one played since, and stays so.
+    fs::path apartado;
+    for (const auto& f : fs::directory_iterator(dir))
+        if (f.path().filename().string().rfind("datos.txt.sin-cargar-", 0) == 0) apartado = f.path();
+    ASSERT_FALSE(apartado.empty());
+    EXPECT_TRUE(consolaTiene("se aparta entero como " + apartado.filename().string()));
+    app->notify(eng::SystemEvent::suspend);
+    app->notify(eng::SystemEvent::suspend);
+    EXPECT_EQ(prueba::leerArchivo(apartado), suya);
+    EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
 }
 
 TEST_F(Disco, TheTemporariesOfAnUnfinishedSaveAreRemovedAtStart) {
