@@ -163,8 +163,8 @@ void escribir(const EstadoJuego& e) {
     if (actual.estado == eng::ReadStatus::ok && !actual.grande) {
         Archivo copia = leerArchivo(rutaCopia());
         const std::size_t n = utiles(actual);
-        if (n > 0 && n >= utiles(copia) && !eng::writeFileAtomic(rutaCopia(), actual.bytes))
-            eng::log("No se pudo escribir datos.txt.bak");
+        const bool mejor = n > 0 && n >= utiles(copia) && copia.estado != eng::ReadStatus::busy;
+        if (mejor && !eng::writeFileAtomic(rutaCopia(), actual.bytes)) eng::log("No se pudo escribir datos.txt.bak");
     }
     if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(e)))
         eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
