@@ -40,6 +40,12 @@ protected:
         for (const auto& f : fs::directory_iterator(dir)) n.insert(f.path().filename().string());
         return n;
     }
+    // The file of the data folder whose name begins so (empty when none).
+    fs::path empiezaPor(const std::string& comienzo) const {
+        for (const std::string& n : nombres())
+            if (n.rfind(comienzo, 0) == 0) return dir / n;
+        return {};
+    }
 };
 
 struct Arranque {
@@ -56,63 +62,31 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
     const std::string anterior = partida({{"ramasc", "1"}, {"cuchillot", "1"}, {"idioma", "en"}, {"piedrasq", "1"}});
     std::string vacios, crlf;
     for (std::size_t k = 0; k < kNumCampos; ++k) vacios += ", ", crlf += "0\r\n, ";
+    // A folder holding this save and this backup.
+    auto ambos = [](std::string guardado, std::string respaldo) {
+        return [guardado, respaldo](const fs::path& d) {
+            prueba::escribirArchivo(d / "datos.txt", guardado);
+            prueba::escribirArchivo(d / "datos.txt.bak", respaldo);
+        };
+    };
     std::vector<Arranque> casos = {
-        {"power cut: empty file, whole backup",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", ""), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
-         "se carga la copia datos.txt.bak", "1", "en", "1"},
-        {"file cut to a few values, whole backup: what it lacks",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", buena.substr(0, 40)),
-                 prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
+        {"power cut: empty file, whole backup", ambos("", anterior), "se carga la copia datos.txt.bak", "1", "en", "1"},
+        {"file cut to a few values, whole backup: what it lacks", ambos(buena.substr(0, 40), anterior),
          "datos.txt: 387 de 392 valores se toman de la copia datos.txt.bak", "1", "en", "1"},
         {"file cut at 300 values, whole backup: the backup's last 92",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", buena.substr(0, buena.size() - 92 * 3)),
-                 prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
+         ambos(buena.substr(0, buena.size() - 92 * 3), anterior),
          "datos.txt: 92 de 392 valores se toman de la copia datos.txt.bak", "1", "en", "1"},
-        {"every value empty, whole backup",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", vacios), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
-         "se carga la copia datos.txt.bak", "1", "en", "1"},
-        {"CRLF in every value, whole backup",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", crlf), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
-         "se carga la copia datos.txt.bak", "1", "en", "1"},
-        {"noise, whole backup",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", std::string("\x01\xfe\x00zz\x80", 6)),
-                 prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
+        {"every value empty, whole backup", ambos(vacios, anterior), "se carga la copia datos.txt.bak", "1", "en", "1"},
+        {"CRLF in every value, whole backup", ambos(crlf, anterior), "se carga la copia datos.txt.bak", "1", "en", "1"},
+        {"noise, whole backup", ambos(std::string("\x01\xfe\x00zz\x80", 6), anterior),
          "se carga la copia datos.txt.bak", "1", "en", "1"},
         // The backup is read as the save is: a line end or more after its last value does not make it worse.
-        {"empty file, backup with a line end after its last value",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", ""),
-                 prueba::escribirArchivo(d / "datos.txt.bak", anterior + "\n");
-         },
+        {"empty file, backup with a line end after its last value", ambos("", anterior + "\n"),
          "se carga la copia datos.txt.bak", "1", "en", "1"},
-        {"empty file, backup with more after value 392",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", ""),
-                 prueba::escribirArchivo(d / "datos.txt.bak", anterior + "1, 1, extra");
-         },
+        {"empty file, backup with more after value 392", ambos("", anterior + "1, 1, extra"),
          "se carga la copia datos.txt.bak", "1", "en", "1"},
-        {"whole file and a backup: the file",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", buena), prueba::escribirArchivo(d / "datos.txt.bak", anterior);
-         },
-         "Cargando Estado...", "1", "en"},
-        {"empty file, cut backup: the empty file, in the device's language",
-         [&](const fs::path& d) {
-             prueba::escribirArchivo(d / "datos.txt", ""),
-                 prueba::escribirArchivo(d / "datos.txt.bak", anterior.substr(0, 900));
-         },
+        {"whole file and a backup: the file", ambos(buena, anterior), "Cargando Estado...", "1", "en"},
+        {"empty file, cut backup: the empty file, in the device's language", ambos("", anterior.substr(0, 900)),
          "datos.txt: trae 0 de 392", "0", "es"},
         {"no file beside a whole backup: the backup",
          [&](const fs::path& d) { prueba::escribirArchivo(d / "datos.txt.bak", anterior); },
@@ -192,9 +166,7 @@ TEST_F(Disco, AFileThatCannotBeReadIsMovedAsideWholeAndTheGameSaves) {
         if (c.copia) prueba::escribirArchivo(copia(), anterior);
         eng::takeConsoleLines();
         ASSERT_TRUE(iniciar("en"));
-        fs::path apartado;
-        for (const auto& f : fs::directory_iterator(dir))
-            if (f.path().filename().string().rfind("datos.txt.ilegible-", 0) == 0) apartado = f.path();
+        const fs::path apartado = empiezaPor("datos.txt.ilegible-");
         ASSERT_FALSE(apartado.empty());
         EXPECT_TRUE(consolaTiene("se aparta entero como " + apartado.filename().string()));
         EXPECT_TRUE(c.intacto(apartado));
@@ -242,9 +214,7 @@ TEST_F(Disco, AReadThatFailsForAMomentIsTriedAgainAtTheNextSave) {
     app->notify(eng::SystemEvent::suspend);
     EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
     // The game that could not be loaded is kept whole beside the one played since, and stays so.
-    fs::path apartado;
-    for (const auto& f : fs::directory_iterator(dir))
-        if (f.path().filename().string().rfind("datos.txt.sin-cargar-", 0) == 0) apartado = f.path();
+    const fs::path apartado = empiezaPor("datos.txt.sin-cargar-");
     ASSERT_FALSE(apartado.empty());
     EXPECT_TRUE(consolaTiene("se aparta entero como " + apartado.filename().string()));
     app->notify(eng::SystemEvent::suspend);
