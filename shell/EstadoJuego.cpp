@@ -89,6 +89,9 @@ TipoCampo tipoDe(std::string_view nombre) {
     if (nombre == "pista") return TipoCampo::pista;
     if (nombre == "vmusica" || nombre == "vsonido") return TipoCampo::volumen;
     if (nombre == "secuencia") return TipoCampo::secuencia;
+    if (nombre.size() > 4 && nombre.substr(0, 4) == "slot") return TipoCampo::slot;
+    if (nombre == "aencendido" || nombre == "bencendido" || nombre == "cencendido" || nombre == "dencendido")
+        return TipoCampo::antorcha;
     return TipoCampo::numero;
 }
 

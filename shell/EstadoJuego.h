@@ -17,7 +17,9 @@ inline constexpr std::size_t kNumCampos = 392;
 const std::array<std::string_view, kNumCampos>& camposGuardados();
 
 // How a saved value is read back and repaired.
-enum class TipoCampo { escena, idioma, pista, volumen, secuencia, numero };
+// `slot` is an inventory slot, `antorcha` one of area 6's four torch flags that go with the torch sequence, `numero`
+// every other flag.
+enum class TipoCampo { escena, idioma, pista, volumen, slot, secuencia, antorcha, numero };
 TipoCampo tipoDe(std::string_view nombre);
 
 class EstadoJuego {

@@ -1,5 +1,7 @@
 #include "shell/guardado.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace selva {
@@ -49,8 +51,15 @@ bool esSecuencia(std::string_view s) {
     return true;
 }
 
+// Bytes a save of ours holds: printable ASCII, no line end, no NUL.
+bool soloTexto(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) < 0x20 || static_cast<unsigned char>(c) >= 0x7f) return false;
+    return true;
+}
+
 void aviso(const ReglasLectura& r, const std::string& linea) {
-    if (r.aviso) r.aviso(linea);
+    if (r.aviso) r.aviso(r.archivo + ": " + linea);
 }
 
 std::string citar(std::string_view s) {
@@ -63,76 +72,104 @@ std::string citar(std::string_view s) {
     return "\"" + c + "\"";
 }
 
-// Takes piece p for field nombre, repairing what the game could not use. False when the torch sequence was
-// unusable: the torch flags that go with it must then be cleared too, once all pieces are in.
+constexpr std::array<std::string_view, 4> kAntorchas = {"aencendido", "bencendido", "cencendido", "dencendido"};
+
+// The values that are one thing to the game, and so come whole from one file: the inventory's list, and the torch
+// puzzle (the sequence and the torches it lit).
+struct Grupo {
+    std::size_t desde, hasta;  // field indices, hasta excluded
+};
+std::vector<Grupo> grupos() {
+    const auto& c = camposGuardados();
+    auto en = [&](std::string_view n) {
+        return static_cast<std::size_t>(std::find(c.begin(), c.end(), n) - c.begin());
+    };
+    return {{en("slot1"), en("slot20") + 1}, {en("secuencia"), en("dencendido") + 1}};
+}
+
+EstadoJuego::Valor porDefectoDe(std::string_view nombre, const ReglasLectura& r) {
+    return tipoDe(nombre) == TipoCampo::idioma ? EstadoJuego::Valor(r.idioma) : valorPorDefecto(nombre);
+}
+
+void fijarValor(EstadoJuego& e, std::string_view nombre, const EstadoJuego::Valor& v) {
+    if (const double* x = std::get_if<double>(&v)) e.fijar(nombre, *x);
+    else e.fijar(nombre, std::get<std::string>(v));
+}
+
+// Takes piece p for field nombre, repairing what the game could not use. False when the torch puzzle was
+// unusable: the torch sequence and the torches that go with it must then start afresh, once all pieces are in.
 bool leerCampo(EstadoJuego& e, std::string_view nombre, const std::string& p, const ReglasLectura& r) {
     const std::string n(nombre);
+    const TipoCampo tipo = tipoDe(nombre);
+    const bool antorcha = tipo == TipoCampo::secuencia || tipo == TipoCampo::antorcha;
     if (p.size() > kLargoMaximoValor) {
-        EstadoJuego::Valor d =
-            tipoDe(nombre) == TipoCampo::idioma ? EstadoJuego::Valor(r.idioma) : valorPorDefecto(nombre);
-        aviso(r, "datos.txt: " + n + " " + citar(p) + " pasa de " + std::to_string(kLargoMaximoValor) +
-                     " bytes; se lee " + (comoTexto(d).empty() ? std::string("vacio") : comoTexto(d)));
+        EstadoJuego::Valor d = porDefectoDe(nombre, r);
+        aviso(r, n + " " + citar(p) + " pasa de " + std::to_string(kLargoMaximoValor) + " bytes; se lee " +
+                     (comoTexto(d).empty() ? std::string("vacio") : comoTexto(d)));
         e.fijar(nombre, comoTexto(d));
-        return tipoDe(nombre) != TipoCampo::secuencia;
+        return !antorcha;
     }
-    switch (tipoDe(nombre)) {
-        case TipoCampo::escena:
-            // Only a place where a game can go on: a pop-up or the menu would leave Continue with no way back into it.
-            if (p != "EINTRO" && !(esEscenaDeJuego(p) && r.hayPantalla && r.hayPantalla(p))) {
-                aviso(r, "datos.txt: escena " + citar(p) + " no es ninguna escena de juego; se lee EINTRO");
+    if (!esUtil(nombre, p, r)) {
+        switch (tipo) {
+            case TipoCampo::escena:
+                // Only a place where a game can go on: a pop-up or the menu would leave Continue with no way back
+                // into it.
+                aviso(r, "escena " + citar(p) + " no es ninguna escena de juego; se lee EINTRO");
                 e.fijar(nombre, "EINTRO");
                 return true;
-            }
-            break;
-        case TipoCampo::idioma:
-            if (p != "es" && p != "en") {
-                aviso(r, "datos.txt: idioma " + citar(p) + " no es es ni en; se lee " + r.idioma);
+            case TipoCampo::idioma:
+                aviso(r, "idioma " + citar(p) + " no es es ni en; se lee " + r.idioma);
                 e.fijar(nombre, r.idioma);
                 return true;
-            }
-            break;
-        case TipoCampo::pista:
-            // Kept as read so that it goes back unchanged, but never used as a path.
-            if (p != "Audio/pista.mp3")
-                aviso(r, "datos.txt: pista " + citar(p) + " no se usa; la musica es Audio/pista.mp3");
-            break;
-        case TipoCampo::volumen: {
-            double v = aNumero(p);
-            if (std::isnan(v)) {
-                EstadoJuego::Valor d = valorPorDefecto(nombre);
-                aviso(r, "datos.txt: " + n + " " + citar(p) + " no es un numero; se lee " + comoTexto(d));
-                e.fijar(nombre, std::get<double>(d));
-                return true;
-            }
-            if (v < 0 || v > 1) {
-                double c = v < 0 ? 0.0 : 1.0;
-                aviso(r, "datos.txt: " + n + " " + citar(p) + " fuera de 0 a 1; se lee " + formatoNumero(c));
-                e.fijar(nombre, c);
-                return true;
-            }
-            break;
-        }
-        case TipoCampo::secuencia:
-            if (!esSecuencia(p)) {
-                aviso(r, "datos.txt: secuencia " + citar(p) +
-                             " no es una secuencia de antorchas; se lee vacia y las cuatro antorchas apagadas");
-                e.fijar(nombre, std::string());
+            case TipoCampo::secuencia:
+            case TipoCampo::antorcha:
+                aviso(r, n + " " + citar(p) +
+                             " no sirve a las antorchas; se lee la secuencia vacia y las cuatro antorchas apagadas");
                 return false;
-            }
-            break;
-        case TipoCampo::numero:
-            if (std::isnan(aNumero(p))) {
-                aviso(r, "datos.txt: " + n + " " + citar(p) + " no es un numero; se lee 0");
-                e.fijar(nombre, 0.0);
+            default: {
+                EstadoJuego::Valor d = valorPorDefecto(nombre);
+                aviso(r, n + " " + citar(p) + " no se puede usar; se lee " + comoTexto(d));
+                fijarValor(e, nombre, d);
                 return true;
             }
-            break;
+        }
+    }
+    if (tipo == TipoCampo::pista && p != "Audio/pista.mp3") {
+        // Kept as read so that it goes back unchanged, but never used as a path.
+        aviso(r, "pista " + citar(p) + " no se usa; la musica es Audio/pista.mp3");
+    } else if (tipo == TipoCampo::volumen) {
+        double v = aNumero(p);
+        if (v < 0 || v > 1) {
+            double c = v < 0 ? 0.0 : 1.0;
+            aviso(r, n + " " + citar(p) + " fuera de 0 a 1; se lee " + formatoNumero(c));
+            e.fijar(nombre, c);
+            return true;
+        }
+    } else if (tipo == TipoCampo::numero && std::isnan(aNumero(p))) {
+        // Neither 0 nor 1 to every screen, and written back as it came.
+        aviso(r, n + " " + citar(p) + " no es un numero; se deja como esta");
     }
     e.fijar(nombre, p);
     return true;
 }
 
 }  // namespace
+
+bool esUtil(std::string_view nombre, std::string_view p, const ReglasLectura& r) {
+    if (p.size() > kLargoMaximoValor || !soloTexto(p)) return false;
+    switch (tipoDe(nombre)) {
+        case TipoCampo::escena: return p == "EINTRO" || (esEscenaDeJuego(p) && r.hayPantalla && r.hayPantalla(p));
+        case TipoCampo::idioma: return p == "es" || p == "en";
+        case TipoCampo::pista: return !p.empty();
+        case TipoCampo::volumen:
+        case TipoCampo::slot: return !std::isnan(aNumero(p));
+        case TipoCampo::secuencia: return esSecuencia(p);
+        // A torch that is neither lit nor out would never light, and the puzzle would never end.
+        case TipoCampo::antorcha: return aNumero(p) == 0 || aNumero(p) == 1;
+        case TipoCampo::numero: return !p.empty();
+    }
+    return false;
+}
 
 bool LectorGuardado::anadir(std::string_view bloque) {
     if (lleno() || cortado_) return false;
@@ -175,26 +212,63 @@ std::size_t LectorGuardado::valores() const {
     return hay;
 }
 
-void LectorGuardado::leer(EstadoJuego& e, const ReglasLectura& r) {
+std::vector<bool> LectorGuardado::calidad(const ReglasLectura& r) {
     alFinal();
-    if (cortado_)
-        aviso(r, "datos.txt: pasa de " + std::to_string(kTamanoMaximoGuardado) + " bytes; solo se leen los primeros");
     const auto& campos = camposGuardados();
-    std::size_t hay = valores();
-    if (hay < kNumCampos) {
-        aviso(r, "datos.txt: trae " + std::to_string(hay) + " de " + std::to_string(kNumCampos) +
+    const std::size_t hay = valores();
+    // A short file's last piece with no separator after it was cut off by the file's end: whatever it holds is
+    // only the start of a value.
+    const bool cortada = hay < kNumCampos && hay == piezas_.size();
+    std::vector<bool> util(kNumCampos, false);
+    for (std::size_t k = 0; k < kNumCampos && k < hay; ++k)
+        util[k] = !(cortada && k + 1 == hay) && esUtil(campos[k], piezas_[k], r);
+    // A group is usable only whole (an empty torch sequence is no game of its own).
+    for (const Grupo& g : grupos()) {
+        const bool entero = std::all_of(util.begin() + static_cast<std::ptrdiff_t>(g.desde),
+                                        util.begin() + static_cast<std::ptrdiff_t>(g.hasta), [](bool b) { return b; });
+        for (std::size_t k = g.desde; k < g.hasta; ++k) util[k] = entero;
+    }
+    return util;
+}
+
+std::size_t LectorGuardado::utiles(const ReglasLectura& r) {
+    std::vector<bool> u = calidad(r);
+    return static_cast<std::size_t>(std::count(u.begin(), u.end(), true));
+}
+
+std::size_t LectorGuardado::leer(EstadoJuego& e, const ReglasLectura& r, LectorGuardado* copia) {
+    alFinal();
+    if (cortado_) aviso(r, "pasa de " + std::to_string(kTamanoMaximoGuardado) + " bytes; solo se leen los primeros");
+    const auto& campos = camposGuardados();
+    const std::size_t hay = valores();
+    const std::vector<bool> util = calidad(r);
+    ReglasLectura rc = r;
+    if (copia) rc.archivo += ".bak";
+    std::vector<bool> deCopia(kNumCampos, false);
+    if (copia && copia->valores() >= kNumCampos) {
+        const std::vector<bool> utilCopia = copia->calidad(rc);
+        for (std::size_t k = 0; k < kNumCampos; ++k) deCopia[k] = !util[k] && utilCopia[k];
+    }
+    const std::size_t cuantos = static_cast<std::size_t>(std::count(deCopia.begin(), deCopia.end(), true));
+    if (cuantos > 0)
+        aviso(r, std::to_string(cuantos) + " de " + std::to_string(kNumCampos) + " valores se toman de la copia " +
+                     rc.archivo);
+    bool faltan = false;
+    for (std::size_t k = hay; k < kNumCampos; ++k) faltan |= !deCopia[k];
+    if (hay < kNumCampos && faltan)
+        aviso(r, "trae " + std::to_string(hay) + " de " + std::to_string(kNumCampos) +
                      " valores; los que faltan toman su valor por defecto");
-    }
-    for (std::size_t k = hay; k < kNumCampos; ++k) {
-        EstadoJuego::Valor d = valorPorDefecto(campos[k]);
-        if (tipoDe(campos[k]) == TipoCampo::idioma) e.fijar(campos[k], r.idioma);
-        else if (const double* x = std::get_if<double>(&d)) e.fijar(campos[k], *x);
-        else e.fijar(campos[k], std::get<std::string>(d));
-    }
     bool antorchas = true;
-    for (std::size_t k = 0; k < kNumCampos && k < hay; ++k) antorchas &= leerCampo(e, campos[k], piezas_[k], r);
-    if (!antorchas)
-        for (std::string_view a : {"aencendido", "bencendido", "cencendido", "dencendido"}) e.fijar(a, 0.0);
+    for (std::size_t k = 0; k < kNumCampos; ++k) {
+        if (deCopia[k]) leerCampo(e, campos[k], copia->piezas_[k], rc);
+        else if (k < hay) antorchas &= leerCampo(e, campos[k], piezas_[k], r);
+        else fijarValor(e, campos[k], porDefectoDe(campos[k], r));
+    }
+    if (!antorchas) {
+        e.fijar("secuencia", std::string());
+        for (std::string_view a : kAntorchas) e.fijar(a, 0.0);
+    }
+    return cuantos;
 }
 
 void leerGuardado(EstadoJuego& e, std::string_view contenido, const ReglasLectura& r) {

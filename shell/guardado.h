@@ -38,7 +38,16 @@ struct ReglasLectura {
     std::function<void(const std::string&)> aviso;
     // What a missing or unusable language becomes: the device's, as on a first start.
     std::string idioma = "en";
+    // The file's name as the console lines give it.
+    std::string archivo = "datos.txt";
 };
+
+// Whether the game can take piece p for the saved value nombre as it stands. A flag that is not a number is usable:
+// it is kept as written and passes neither the test for 0 nor the test for 1. What is not usable: an empty piece
+// (but an empty torch sequence), one with a line end, a NUL or other bytes no save of ours holds, one too long, a
+// scene to resume that is none, a language that is neither es nor en, a volume or a slot that is no number, a torch
+// that is neither lit nor out, a torch sequence that is none.
+bool esUtil(std::string_view nombre, std::string_view p, const ReglasLectura& reglas);
 
 // A save file's values as its bytes come in, in blocks of any size: of each value at most kLargoMaximoValor + 1
 // bytes are kept (enough to know it is too long), and nothing after the 392nd value, so a file of any size costs
@@ -50,9 +59,15 @@ public:
     // How many whole values have come so far (a value counts once the separator after it has come, or the file
     // ended after it).
     std::size_t valores() const;
+    // How many of the saved values the game can use as this file holds them (a value that the file's end cut off
+    // counts as not usable).
+    std::size_t utiles(const ReglasLectura& reglas);
     // Fills every saved value of the record. Valid values are kept as read (as texts), so a valid file writes back
-    // byte for byte; whatever is missing or unusable takes a safe value, with one console line per repair.
-    void leer(EstadoJuego& e, const ReglasLectura& reglas);
+    // byte for byte. Whatever this file lacks or cannot use comes from `copia` (a whole save, read by the same rules)
+    // where that one can use it, the twenty slots and the torch puzzle each as one piece, with one console line that
+    // says how many; what is still missing or unusable takes a safe value, with one console line per repair.
+    // Returns how many values came from the copy.
+    std::size_t leer(EstadoJuego& e, const ReglasLectura& reglas, LectorGuardado* copia = nullptr);
 
 private:
     std::vector<std::string> piezas_{std::string()};
@@ -62,6 +77,8 @@ private:
     bool cortado_ = false;  // the size limit was reached
     bool lleno() const { return piezas_.size() > kNumCampos + 1; }
     void alFinal();
+    // Per saved value: whether this file holds it usable.
+    std::vector<bool> calidad(const ReglasLectura& reglas);
 };
 
 // The whole content of a save file at once.

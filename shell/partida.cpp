@@ -1,5 +1,8 @@
 #include "shell/partida.h"
 
+#include <cstdio>
+#include <ctime>
+#include <filesystem>
 #include <memory>
 #include <vector>
 
@@ -28,31 +31,79 @@ struct Archivo {
     eng::ReadStatus estado = eng::ReadStatus::missing;
     LectorGuardado lector;
     std::string bytes;
-    bool enteroDeLosNuestros = false;  // every value, and no larger than a save the game writes
+    bool grande = false;  // larger than any save the game writes
 };
 
 Archivo leerArchivo(const std::string& ruta) {
     Archivo a;
     constexpr std::size_t kMaximoNuestro = kNumCampos * (kLargoMaximoValor + kSeparador.size());
-    bool grande = false;
     a.estado = eng::readFileBlocks(ruta, [&](std::string_view b) {
-        if (!grande && a.bytes.size() + b.size() <= kMaximoNuestro) a.bytes.append(b);
-        else grande = true;
+        if (!a.grande && a.bytes.size() + b.size() <= kMaximoNuestro) a.bytes.append(b);
+        else a.grande = true;
         return a.lector.anadir(b);
     });
-    if (grande) a.bytes.clear();
-    a.enteroDeLosNuestros = a.estado == eng::ReadStatus::ok && !grande && a.lector.valores() == kNumCampos;
+    if (a.grande) a.bytes.clear();
     return a;
 }
 
-// A file that stands where the save should be but could not be read is somebody's game: it is never written over.
+ReglasLectura reglas(const std::string& idioma) {
+    ReglasLectura r;
+    r.hayPantalla = [](std::string_view id) { return eng::hasScreen(std::string(id)); };
+    r.aviso = [](const std::string& linea) { eng::log(linea); };
+    r.idioma = idioma;
+    return r;
+}
+
+// How many values the game could take from a file, read by the one set of rules for the save and its backup.
+std::size_t utiles(Archivo& a) {
+    if (a.estado != eng::ReadStatus::ok) return 0;
+    ReglasLectura r = reglas("en");
+    r.aviso = nullptr;
+    return a.lector.utiles(r);
+}
+
+// A backup the game may take values from: every value is there.
+bool esCopiaEntera(const Archivo& a) { return a.estado == eng::ReadStatus::ok && a.lector.valores() >= kNumCampos; }
+
+// Set when a file that stands where the save should be could neither be read nor moved aside: it is somebody's
+// game, and is never written over.
 bool& guardadoIntocable() {
     static bool b = false;
     return b;
 }
 
-const char* porQue(eng::ReadStatus s) {
-    return s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer";
+// Set when start-up could not read datos.txt for a moment: the game in it was never loaded.
+bool& sinCargar() {
+    static bool b = false;
+    return b;
+}
+
+// Moves a save the game cannot take out of the way, whole (a link as a link), under a name that says why and that
+// no other file has; the console names it. False when it could not be moved.
+bool apartar(const std::string& ruta, const char* etiqueta, const std::string& motivo) {
+    namespace fs = std::filesystem;
+    std::time_t ahora = std::time(nullptr);
+    std::tm t{};
+    gmtime_r(&ahora, &t);
+    char fecha[32];
+    std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &t);
+    const std::string base = ruta + "." + etiqueta + "-" + fecha;
+    std::error_code ec;
+    for (int n = 1; n < 100; ++n) {
+        const std::string nueva = n == 1 ? base : base + "-" + std::to_string(n);
+        if (fs::exists(fs::symlink_status(nueva, ec))) continue;
+        if (std::rename(ruta.c_str(), nueva.c_str()) != 0) break;
+        eng::log(std::string(kArchivo) + " " + motivo + "; se aparta entero como " +
+                 fs::path(nueva).filename().string());
+        return true;
+    }
+    eng::log(std::string(kArchivo) + " " + motivo + " y no se puede apartar; no se escribira encima de el");
+    return false;
+}
+
+bool apartarIlegible(eng::ReadStatus s) {
+    return apartar(rutaGuardado(), "ilegible",
+                   s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer");
 }
 
 // A step still due, with its work kept apart from its timer so that it can be carried out early, and what it does
@@ -90,11 +141,31 @@ void escribir(const EstadoJuego& e) {
         eng::log("datos.txt no se pudo leer al empezar; no se escribe encima y la partida sigue en memoria");
         return;
     }
-    // The save on disk becomes the backup before it is replaced, unless it is not a whole save of ours (a cut file
-    // must not push out a good backup).
     Archivo actual = leerArchivo(rutaGuardado());
-    if (actual.enteroDeLosNuestros && !eng::writeFileAtomic(rutaCopia(), actual.bytes))
-        eng::log("No se pudo escribir datos.txt.bak");
+    if (actual.estado == eng::ReadStatus::busy) {
+        // The game on the disk may be one that was never loaded: it is not written over unseen.
+        eng::log("datos.txt no se puede leer ahora; no se guarda esta vez y se intentara en el proximo guardado");
+        return;
+    }
+    if (actual.estado == eng::ReadStatus::unreadable || actual.estado == eng::ReadStatus::notRegular) {
+        if (!apartarIlegible(actual.estado)) {
+            guardadoIntocable() = true;
+            return;
+        }
+    } else if (actual.estado == eng::ReadStatus::ok && sinCargar()) {
+        // Neither the game that could not be loaded nor the one played since is lost.
+        if (!apartar(rutaGuardado(), "sin-cargar", "no se pudo leer al empezar")) return;
+        sinCargar() = false;
+        actual.estado = eng::ReadStatus::missing;
+    }
+    // The save on disk becomes the backup before it is replaced, unless it holds fewer usable values than the backup
+    // (a cut or emptied file must not push out a good backup).
+    if (actual.estado == eng::ReadStatus::ok && !actual.grande) {
+        Archivo copia = leerArchivo(rutaCopia());
+        const std::size_t n = utiles(actual);
+        const bool mejor = n > 0 && n >= utiles(copia) && copia.estado != eng::ReadStatus::busy;
+        if (mejor && !eng::writeFileAtomic(rutaCopia(), actual.bytes)) eng::log("No se pudo escribir datos.txt.bak");
+    }
     if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(e)))
         eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
 }
@@ -119,29 +190,39 @@ std::string idiomaDeDispositivo(std::string_view codigo) {
 void cargarestado() {
     EstadoJuego& e = estado();
     const std::string idioma = idiomaDeDispositivo(eng::deviceLanguage());
+    guardadoIntocable() = false;
+    sinCargar() = false;
+    // A write that was cut short by the end of the process leaves its temporary file; nothing else would remove it.
+    const std::size_t temporales =
+        eng::removeLeftoverTemporaries(rutaGuardado()) + eng::removeLeftoverTemporaries(rutaCopia());
+    if (temporales > 0)
+        eng::log("Se borran " + std::to_string(temporales) + " archivos temporales de guardados que no terminaron");
     Archivo principal = leerArchivo(rutaGuardado());
-    guardadoIntocable() =
-        principal.estado == eng::ReadStatus::unreadable || principal.estado == eng::ReadStatus::notRegular;
-    if (guardadoIntocable())
-        eng::log(std::string("datos.txt ") + porQue(principal.estado) + "; no se escribira encima de el");
-    // A power cut can leave the newest file empty or cut: the one before it, whole, is then the better game.
-    const bool danado = principal.estado != eng::ReadStatus::ok || principal.lector.valores() < kNumCampos / 2;
-    Archivo* elegido = principal.estado == eng::ReadStatus::ok ? &principal : nullptr;
-    Archivo copia;
-    if (danado && principal.estado != eng::ReadStatus::missing) {
-        copia = leerArchivo(rutaCopia());
-        if (copia.enteroDeLosNuestros) {
-            eng::log("datos.txt esta vacio o danado; se carga la copia datos.txt.bak");
-            elegido = &copia;
-        }
+    if (principal.estado == eng::ReadStatus::unreadable || principal.estado == eng::ReadStatus::notRegular) {
+        // Kept whole for whoever wants it; the game then plays and saves as without it.
+        guardadoIntocable() = !apartarIlegible(principal.estado);
+    } else if (principal.estado == eng::ReadStatus::busy) {
+        sinCargar() = true;
+        eng::log("datos.txt no se puede leer ahora; se intentara de nuevo al guardar");
     }
-    if (elegido) {
+    Archivo copia = leerArchivo(rutaCopia());
+    const bool hayCopia = esCopiaEntera(copia) && utiles(copia) > 0;
+    ReglasLectura r = reglas(idioma);
+    // A power cut can leave the newest file empty or cut: what it lacks comes from the one before it, whole. A file
+    // that gives no usable value at all is no save.
+    if (principal.estado == eng::ReadStatus::ok && (utiles(principal) > 0 || !hayCopia)) {
         eng::log("Cargando Estado...");
-        ReglasLectura r;
-        r.hayPantalla = [](std::string_view id) { return eng::hasScreen(std::string(id)); };
-        r.aviso = [](const std::string& linea) { eng::log(linea); };
-        r.idioma = idioma;
-        elegido->lector.leer(e, r);
+        principal.lector.leer(e, r, hayCopia ? &copia.lector : nullptr);
+        return;
+    }
+    if (hayCopia) {
+        const char* porQue = principal.estado == eng::ReadStatus::ok        ? "esta vacio o danado"
+                             : principal.estado == eng::ReadStatus::missing ? "no esta"
+                                                                            : "no se pudo leer";
+        eng::log(std::string(kArchivo) + " " + porQue + "; se carga la copia datos.txt.bak");
+        eng::log("Cargando Estado...");
+        r.archivo = kCopia;
+        copia.lector.leer(e, r);
         return;
     }
     e.porDefecto();

@@ -11,14 +11,16 @@ namespace selva {
 class EstadoJuego;
 
 // Fills the record from "datos.txt" in the documents folder, or, when there is none, with the defaults and the
-// device's language. A file that is there but empty or far short of a save gives way to a whole backup
-// "datos.txt.bak"; one that cannot be read (or is no regular file) is left alone and never written over while the
-// game runs. Writes nothing.
+// device's language. Whatever the file lacks or cannot use comes from a whole backup "datos.txt.bak", read by the same
+// rules; a file with no usable value, or none at all, gives way to that backup. A file that cannot be read (or is no
+// regular file) is moved aside whole, under a name that says so. The temporary files of a write that never finished
+// are removed first. Writes nothing.
 void cargarestado();
 
-// Writes the record to "datos.txt", keeping the save it replaces as "datos.txt.bak" (both through a temporary
-// file flushed to the disk, so each file stays whole when a write fails or the power goes; the game then goes on
-// with the record in memory and the console says so).
+// Writes the record to "datos.txt", keeping the save it replaces as "datos.txt.bak" unless that one holds fewer
+// usable values than the backup (both through a temporary file flushed to the disk, so each file stays whole when a
+// write fails or the power goes; the game then goes on with the record in memory and the console says so). A save
+// that cannot be read just now is not written over: the next save tries again.
 void salvar();
 
 // Writes the save file whenever the app is suspended or about to exit.

@@ -40,23 +40,38 @@ void syncFolder(const std::filesystem::path& dir) {
     if (d.fd >= 0) ::fsync(d.fd);
 }
 
+// Errors that say nothing about the file: the same read may work a moment later.
+bool transient(int err) { return err == EMFILE || err == ENFILE || err == EINTR || err == EAGAIN; }
+
+ReadStatus failure() { return transient(errno) ? ReadStatus::busy : ReadStatus::unreadable; }
+
+// The names mkstemp gives for a template ending in six X: path, a dot, six letters or digits.
+bool isTemporaryOf(const std::string& name, const std::string& base) {
+    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
+        return false;
+    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+        const char c = name[i];
+        if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 ReadStatus readFileBlocks(const std::string& path, const std::function<bool(std::string_view)>& block) {
     struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0)
-        return errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : ReadStatus::unreadable;
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT || errno == ENOTDIR ? ReadStatus::missing : failure();
     // Non-blocking, so that a FIFO does not hold the caller until a writer comes.
     Descriptor d;
     d.fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (d.fd < 0) return ReadStatus::unreadable;
-    if (::fstat(d.fd, &st) != 0) return ReadStatus::unreadable;
+    if (d.fd < 0) return failure();
+    if (::fstat(d.fd, &st) != 0) return failure();
     if (!S_ISREG(st.st_mode)) return ReadStatus::notRegular;
     std::vector<char> buf(64 * 1024);
     for (;;) {
         ssize_t n = ::read(d.fd, buf.data(), buf.size());
         if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return ReadStatus::unreadable;
+        if (n < 0) return failure();
         if (n == 0 || !block(std::string_view(buf.data(), static_cast<std::size_t>(n)))) return ReadStatus::ok;
     }
 }
@@ -98,6 +113,22 @@ bool writeFileAtomic(const std::string& path, const std::string& contents) {
     }
     syncFolder(p.parent_path());
     return true;
+}
+
+std::size_t removeLeftoverTemporaries(const std::string& path) {
+    namespace fs = std::filesystem;
+    const fs::path p(path);
+    const std::string base = p.filename().string();
+    std::error_code ec;
+    std::size_t removed = 0;
+    for (fs::directory_iterator it(p.has_parent_path() ? p.parent_path() : fs::path("."), ec), end; !ec && it != end;
+         it.increment(ec)) {
+        const fs::path& f = it->path();
+        if (!isTemporaryOf(f.filename().string(), base)) continue;
+        struct stat st {};
+        if (::lstat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(f.c_str()) == 0) ++removed;
+    }
+    return removed;
 }
 
 std::string joinPath(const std::string& dir, const std::string& name) {

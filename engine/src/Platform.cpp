@@ -20,7 +20,11 @@ std::string documentsDir() {
             dir = p;
             SDL_free(p);
         } else {
-            dir.assign(1, '.');  // (a one-letter literal trips a false warning of GCC 12 at -O2)
+            // The game still saves, in the folder it was started from; the player must be able to find it.
+            std::error_code ec;
+            dir = std::filesystem::current_path(ec).string();
+            if (dir.empty()) dir.assign(1, '.');  // (a one-letter literal trips a false warning of GCC 12 at -O2)
+            logOnce("No per-user data folder (" + std::string(SDL_GetError()) + "); the game saves in " + dir);
         }
     }
     std::error_code ec;

@@ -3,6 +3,7 @@
 
 #include <dlfcn.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -131,6 +132,51 @@ TEST(Files, ReadingTellsMissingUnreadableAndNotRegularApart) {
     }
     // The FIFO is refused at once, not waited on, also by the whole-file read.
     EXPECT_FALSE(readTextFile((d / "fifo").string()).has_value());
+}
+
+TEST(Files, TooManyOpenFilesIsABusyMomentNotABadFile) {
+    Carpeta c("engine-files-busy");
+    const std::string f = (c.dir / "datos.txt").string();
+    ASSERT_TRUE(writeFileAtomic(f, "1, "));
+    rlimit antes{};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &antes), 0);
+    // No descriptor is left below the limit: the next open fails with EMFILE.
+    const int libre = ::dup(0);
+    ASSERT_GE(libre, 0);
+    ::close(libre);
+    rlimit lleno = antes;
+    lleno.rlim_cur = static_cast<rlim_t>(libre);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &lleno), 0);
+    const ReadStatus entonces = readFileBlocks(f, [](std::string_view) { return true; });
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &antes), 0);
+    EXPECT_EQ(entonces, ReadStatus::busy);
+    EXPECT_EQ(readFileBlocks(f, [](std::string_view) { return true; }), ReadStatus::ok);
+}
+
+TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemoved) {
+    Carpeta c("engine-files-leftovers");
+    const fs::path d = c.dir;
+    const fs::path fuera = d / "fuera";
+    fs::create_directories(fuera);
+    std::ofstream(fuera / "ajeno") << "not ours";
+    for (const char* n : {"datos.txt.Ab3xY9", "datos.txt.000000"}) std::ofstream(d / n) << "cut";
+    // Not a temporary of datos.txt: another length, another alphabet, another file's, or no regular file.
+    const std::vector<std::string> ajenos = {"datos.txt",         "datos.txt.bak",       "datos.txt.Ab3xY",
+                                             "datos.txt.Ab3xY90", "datos.txt.ab-def",    "datos.txtXabcdef",
+                                             "otro.txt.abcdef",   "datos.txt.bak.Qw12Er"};
+    for (const std::string& n : ajenos) std::ofstream(d / n) << n;
+    fs::create_symlink(fuera / "ajeno", d / "datos.txt.ZZZZZZ");
+    fs::create_directory(d / "datos.txt.QQQQQQ");
+    EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt").string()), 2u);
+    for (const std::string& n : ajenos) EXPECT_EQ(readTextFile((d / n).string()).value_or(""), n) << n;
+    EXPECT_TRUE(fs::is_symlink(d / "datos.txt.ZZZZZZ"));
+    EXPECT_EQ(readTextFile((fuera / "ajeno").string()).value_or(""), "not ours");
+    EXPECT_TRUE(fs::is_directory(d / "datos.txt.QQQQQQ"));
+    EXPECT_FALSE(fs::exists(d / "datos.txt.Ab3xY9"));
+    EXPECT_FALSE(fs::exists(d / "datos.txt.000000"));
+    // The backup's own temporaries, by its own name.
+    EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt.bak").string()), 1u);
+    EXPECT_FALSE(fs::exists(d / "datos.txt.bak.Qw12Er"));
 }
 
 }  // namespace

@@ -1,3 +1,6 @@
+#include <cstdlib>
+#include <optional>
+
 #include "fixture.h"
 
 using namespace eng;
@@ -119,4 +122,33 @@ TEST_F(Platform, TheSameSeedGivesTheSameParticles) {
     };
     auto a = run(), b = run();
     EXPECT_EQ(a, b);
+}
+
+TEST_F(Platform, WithoutAPerUserFolderTheConsoleSaysWhereTheGameSaves) {
+    // Neither variable names a folder: there is no per-user data folder to be had.
+    auto guardar = [](const char* n) -> std::optional<std::string> {
+        const char* v = std::getenv(n);
+        return v ? std::optional<std::string>(v) : std::nullopt;
+    };
+    const auto home = guardar("HOME"), xdg = guardar("XDG_DATA_HOME");
+    const std::filesystem::path antes = std::filesystem::current_path();
+    const std::filesystem::path aqui = std::filesystem::canonical(dataDir);
+    ::unsetenv("HOME");
+    ::unsetenv("XDG_DATA_HOME");
+    std::filesystem::current_path(aqui);
+    app.reset();
+    app = std::make_unique<App>(AppSettings{});
+    RunOptions o;
+    o.headless = true;
+    ASSERT_TRUE(app->start(o, nullptr));
+    takeConsoleLines();
+    const std::string dir = documentsDir();
+    const std::vector<std::string> lineas = takeConsoleLines();
+    std::filesystem::current_path(antes);
+    if (home) ::setenv("HOME", home->c_str(), 1);
+    if (xdg) ::setenv("XDG_DATA_HOME", xdg->c_str(), 1);
+    EXPECT_EQ(dir, aqui.string());
+    bool dicho = false;
+    for (const std::string& l : lineas) dicho |= l.find("the game saves in " + aqui.string()) != std::string::npos;
+    EXPECT_TRUE(dicho);
 }

@@ -221,10 +221,16 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         {"volume below 0", conPiezas({{4, "-0.5"}}), 1, {{"vsonido", "0"}}},
         {"volume text in range", conPiezas({{3, "0.35"}}), 0, {{"vmusica", "0.35"}}},
         {"slot not a number", conPiezas({{5, "cuchillo"}}), 1, {{"slot1", "0"}}},
+        // A flag that is not a number is kept as written; an empty one is no value at all.
         {"flag not a number",
          conPiezas({{indice("ramasc"), "si"}, {indice("pista08"), ""}}),
          2,
-         {{"ramasc", "0"}, {"pista08", "0"}}},
+         {{"ramasc", "si"}, {"pista08", "0"}}},
+        {"flag with a line end", conPiezas({{indice("ramasc"), "1\r\n"}}), 1, {{"ramasc", "0"}}},
+        {"a torch that is neither lit nor out",
+         conPiezas({{indice("secuencia"), "1"}, {indice("aencendido"), "1"}, {indice("bencendido"), "si"}}),
+         1,
+         {{"secuencia", ""}, {"aencendido", "0"}, {"bencendido", "0"}}},
         {"torch sequence too long",
          conPiezas({{indice("secuencia"), "12341"}, {indice("aencendido"), "1"}, {indice("dencendido"), "1"}}),
          1,
@@ -240,6 +246,8 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         // Nothing after the 392nd value is looked at, so no size limit is reached either.
         {"several megabytes", enorme, 3, {{"escena", "EINTRO"}, {"idioma", "en"}, {"pista", "1"}}},
     };
+    ReglasLectura cualquierPantalla;
+    cualquierPantalla.hayPantalla = [](std::string_view) { return true; };
     for (const Malo& c : casos) {
         SCOPED_TRACE(c.nombre);
         Lectura l = leer(c.contenido);
@@ -250,9 +258,10 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         // Playable: every saved value is there and usable as the game uses it.
         for (std::string_view n : camposGuardados()) {
             ASSERT_TRUE(l.e.tiene(n)) << n;
-            if (tipoDe(n) == TipoCampo::numero) {
+            if (tipoDe(n) == TipoCampo::slot || tipoDe(n) == TipoCampo::antorcha) {
                 EXPECT_FALSE(std::isnan(l.e.numero(n))) << n;
             }
+            EXPECT_TRUE(esUtil(n, l.e.texto(n), cualquierPantalla)) << n;
         }
         double vm = l.e.numero("vmusica"), vs = l.e.numero("vsonido");
         EXPECT_TRUE(vm >= 0 && vm <= 1 && vs >= 0 && vs <= 1);
@@ -261,7 +270,8 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         std::string siguiente = textoGuardado(l.e);
         EXPECT_EQ(explode(", ", siguiente)->size(), kNumCampos + 1);
         Lectura otra = leer(siguiente);
-        for (const std::string& a : otra.avisos) EXPECT_NE(a.find("pista"), std::string::npos) << a;
+        for (const std::string& a : otra.avisos)
+            EXPECT_TRUE(a.find("pista") != std::string::npos || a.find("se deja como esta") != std::string::npos) << a;
         EXPECT_EQ(textoGuardado(otra.e), siguiente);
     }
 }
@@ -336,6 +346,161 @@ TEST(Archivo, AnUnusableLanguageBecomesTheDevicesOne) {
     }
     // A usable language is the file's, whatever the device says.
     EXPECT_EQ(leer(conPiezas({{1, "en"}}), "es").e.texto("idioma"), "en");
+}
+
+TEST(Archivo, AStateValueThatIsNoNumberIsKeptAsWrittenAndIsNeitherZeroNorOne) {
+    struct Caso {
+        const char* nombre;  // a value of each kind the screens test
+        const char* valor;
+    };
+    const std::vector<Caso> casos = {
+        {"ramasc", "si"},           // an object taken
+        {"escalerabc", "1.0.0"},    // a reserved flag
+        {"E101LLEGADAV", "visto"},  // a visited flag
+        {"pgresuelto", " 1"},       // a puzzle's done flag, with a space
+        {"pista08", "nan"},         // a clue noted
+        {"piedrasq", "inf"},        // the last value of the file
+    };
+    std::vector<std::pair<std::size_t, std::string>> piezas;
+    for (const Caso& c : casos) piezas.push_back({indice(c.nombre), c.valor});
+    const std::string s = conPiezas(piezas);
+    Lectura l = leer(s);
+    EXPECT_EQ(l.avisos.size(), casos.size());
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        EXPECT_EQ(l.e.texto(c.nombre), c.valor);
+        EXPECT_FALSE(l.e.es(c.nombre, 0));
+        EXPECT_FALSE(l.e.es(c.nombre, 1));
+    }
+    EXPECT_EQ(textoGuardado(l.e), s);
+}
+
+// A whole save of the defaults with some values replaced by name.
+std::string partidaCon(std::vector<std::pair<std::string_view, std::string>> cambios) {
+    std::vector<std::pair<std::size_t, std::string>> p;
+    for (auto& [n, v] : cambios) p.push_back({indice(n), v});
+    return conPiezas(p);
+}
+
+// Every value of the file replaced by f(its text).
+std::string cadaValor(const std::string& s, std::string (*f)(const std::string&)) {
+    std::vector<std::string> p = *explode(", ", s);
+    std::string r;
+    for (std::size_t k = 0; k < kNumCampos; ++k) r += f(p[k]) + ", ";
+    return r;
+}
+
+TEST(Archivo, WhatTheSaveLacksOrCannotUseComesFromAWholeBackup) {
+    const std::string copia = partidaCon({{"escena", "E101LLEGADA"},
+                                          {"slot1", "5"},
+                                          {"slot2", "12"},
+                                          {"ramasc", "1"},
+                                          {"secuencia", "31"},
+                                          {"cencendido", "1"},
+                                          {"aencendido", "1"},
+                                          {"piedrasq", "1"},
+                                          {"tablaq", "1"}});
+    const std::string nueva = partidaCon({{"escena", "E110HUB"}, {"slot1", "7"}, {"cuchillot", "1"}});
+    struct Caso {
+        const char* nombre;
+        std::string contenido;
+        std::size_t deLaCopia;
+        std::vector<std::pair<const char*, const char*>> esperado;
+    };
+    const std::size_t a300 = [&] {
+        std::size_t en = 0;
+        for (int k = 0; k < 300; ++k) en = nueva.find(", ", en) + 2;
+        return en;
+    }();
+    const std::vector<Caso> casos = {
+        {"cut after value 300", nueva.substr(0, a300), 92, {{"escena", "E110HUB"}, {"piedrasq", "1"}, {"tablaq", "1"}}},
+        {"cut inside value 301", nueva.substr(0, a300 + 1), 92, {{"cuchillot", "1"}, {"piedrasq", "1"}}},
+        {"cut inside the scene", nueva.substr(0, 4), 392, {{"escena", "E101LLEGADA"}, {"ramasc", "1"}}},
+        {"every value empty",
+         cadaValor(nueva, [](const std::string&) { return std::string(); }),
+         392,
+         {{"escena", "E101LLEGADA"}, {"slot1", "5"}, {"piedrasq", "1"}}},
+        {"CRLF after every value",
+         cadaValor(nueva, [](const std::string& v) { return v + "\r\n"; }),
+         392,
+         {{"escena", "E101LLEGADA"}, {"secuencia", "31"}}},
+        {"a NUL in every value",
+         cadaValor(nueva, [](const std::string& v) { return v + std::string(1, '\0'); }),
+         392,
+         {{"idioma", "en"}, {"ramasc", "1"}}},
+        // The twenty slots are one list, and the torch sequence goes with the torches it lit.
+        {"one slot unusable",
+         partidaCon({{"slot1", "7"}, {"slot3", "x"}}),
+         20,
+         {{"slot1", "5"}, {"slot2", "12"}, {"slot3", "0"}}},
+        {"a torch unusable",
+         partidaCon({{"secuencia", "2"}, {"bencendido", ""}}),
+         5,
+         {{"secuencia", "31"}, {"aencendido", "1"}, {"bencendido", "0"}, {"cencendido", "1"}}},
+        // What the save holds usable is its own, also a flag that is not a number.
+        {"a flag that is no number",
+         partidaCon({{"ramasc", "si"}, {"piedrasq", ""}}),
+         1,
+         {{"ramasc", "si"}, {"piedrasq", "1"}}},
+        {"a whole save", nueva, 0, {{"slot1", "7"}, {"ramasc", "0"}, {"piedrasq", "0"}}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        Lectura l;
+        ReglasLectura r;
+        r.hayPantalla = [](std::string_view id) { return kPantallas.count(id) > 0; };
+        r.aviso = [&l](const std::string& a) { l.avisos.push_back(a); };
+        LectorGuardado principal, respaldo;
+        principal.anadir(c.contenido);
+        respaldo.anadir(copia);
+        EXPECT_EQ(principal.leer(l.e, r, &respaldo), c.deLaCopia);
+        for (auto [n, v] : c.esperado) EXPECT_EQ(l.e.texto(n), v) << n;
+        bool dicho = c.deLaCopia == 0;
+        for (const std::string& a : l.avisos)
+            dicho |=
+                a == "datos.txt: " + std::to_string(c.deLaCopia) + " de 392 valores se toman de la copia datos.txt.bak";
+        EXPECT_TRUE(dicho);
+    }
+    // A backup that is not whole gives nothing: the values take their defaults as without one.
+    Lectura l;
+    LectorGuardado principal, respaldo;
+    principal.anadir(nueva.substr(0, a300));
+    respaldo.anadir(copia.substr(0, copia.size() - 10));
+    EXPECT_EQ(principal.leer(l.e, ReglasLectura{}, &respaldo), 0u);
+    EXPECT_EQ(l.e.texto("piedrasq"), "0");
+}
+
+TEST(Archivo, HowManyValuesAFileGivesIsCountedByTheRulesOfTheSave) {
+    ReglasLectura r;
+    r.hayPantalla = [](std::string_view id) { return kPantallas.count(id) > 0; };
+    const std::string entera = porDefectoIngles();
+    struct Caso {
+        const char* nombre;
+        std::string contenido;
+        std::size_t utiles;
+    };
+    const std::vector<Caso> casos = {
+        {"whole", entera, 392},
+        {"a line end after the last separator", entera + "\n", 392},
+        {"surplus after value 392", entera + "1, 2, x", 392},
+        {"empty", "", 0},
+        {"only separators",
+         [] {
+             std::string s;
+             for (int k = 0; k < 392; ++k) s += ", ";
+             return s;
+         }(),
+         0},
+        {"noise", "\x7f\x01garbage\xff, \x02", 0},
+        {"foreign text", "hello world\n", 0},
+        {"cut inside the last value", entera.substr(0, entera.size() - 3), 391},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nombre);
+        LectorGuardado l;
+        l.anadir(c.contenido);
+        EXPECT_EQ(l.utiles(r), c.utiles);
+    }
 }
 
 }  // namespace

@@ -18,6 +18,7 @@ enum class ReadStatus {
     missing,     // nothing of that name (a dangling link is not missing: it is unreadable)
     unreadable,  // it is there but does not open (no permission, a dangling or looping link, an error while reading)
     notRegular,  // a folder, a FIFO, a device: refused without waiting on it
+    busy,        // it could not be read just now (too many open files, interrupted): nothing is wrong with it
 };
 
 // Reads a regular file block by block, handing each block to `block` until the end or until `block` returns false.
@@ -28,6 +29,11 @@ ReadStatus readFileBlocks(const std::string& path, const std::function<bool(std:
 // the rename. So at any moment the file is either the old one or the new one, whole, also after a power cut.
 // Creates the folder when missing. Returns true on success; on failure the old file is left as it was.
 bool writeFileAtomic(const std::string& path, const std::string& contents);
+
+// Removes what writeFileAtomic leaves when its process dies between creating the temporary file and renaming it:
+// the regular files named path, a dot and six letters or digits, beside path. Nothing else is touched (a link of
+// that name stays). Returns how many were removed.
+std::size_t removeLeftoverTemporaries(const std::string& path);
 
 // Joins a folder and a file name.
 std::string joinPath(const std::string& dir, const std::string& name);
