@@ -450,7 +450,7 @@ int lead() {
     }
     if (!runs.empty()) {
         std::printf("every screen, ms: the wait at a change (of it the build) / a frame after it\n  %-18s", "screen");
-        for (auto& [name, rows] : runs) std::printf(" %22s", name.c_str());
+        for (auto& [name, rows] : runs) std::printf("%24s", name.c_str());
         std::printf("\n");
         for (const auto& [id, first] : runs.front().second) {
             std::printf("  %-18s", id.c_str());
