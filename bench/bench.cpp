@@ -32,6 +32,7 @@
 #include "shell/arranque.h"
 #include "support/art.h"
 #include "support/process.h"
+#include "support/window.h"
 
 namespace {
 
@@ -50,19 +51,6 @@ double median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
-}
-
-// The window the app made, and the renderer on it.
-SDL_Window* gameWindow() {
-    for (Uint32 id = 1; id < 64; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id); w && SDL_GetRenderer(w)) return w;
-    return nullptr;
-}
-
-std::string rendererName(SDL_Window* w) {
-    SDL_RendererInfo info{};
-    SDL_Renderer* r = w ? SDL_GetRenderer(w) : nullptr;
-    return r && SDL_GetRendererInfo(r, &info) == 0 && info.name ? info.name : "none";
 }
 
 // ---------------------------------------------------------------- the tour
@@ -131,8 +119,9 @@ void printWorst(std::FILE* out, const char* title, std::vector<ScreenCost> costs
     std::sort(costs.begin(), costs.end(),
               [&](const ScreenCost& a, const ScreenCost& b) { return figure(a) > figure(b); });
     std::fprintf(out, "  %s:", title);
-    for (std::size_t i = 0; i < std::min<std::size_t>(10, costs.size()); ++i)
-        std::fprintf(out, " %s %.1f%s", costs[i].id.c_str(), figure(costs[i]), i + 1 < 10 ? "," : "");
+    const std::size_t shown = std::min<std::size_t>(10, costs.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        std::fprintf(out, " %s %.1f%s", costs[i].id.c_str(), figure(costs[i]), i + 1 < shown ? "," : "");
     std::fprintf(out, " (ms)\n");
 }
 
@@ -330,8 +319,8 @@ int runOn(const std::string& renderer, const fs::path& art, const std::string& o
     playerFrame(app);
     std::string how;
     double launchMs = bench::msSinceLaunch(how), fromMainMs = msSince(mainStart);
-    SDL_Window* window = gameWindow();
-    std::string took = rendererName(window);
+    SDL_Window* window = bench::gameWindow();
+    std::string took = bench::rendererName(window);
     if (took != renderer) {
         std::fprintf(report, "%s renderer: not available here (the game's window took %s, SDL video driver %s)\n",
                      renderer.c_str(), took.c_str(), SDL_GetCurrentVideoDriver());

@@ -25,6 +25,7 @@
 #include "shell/arranque.h"
 #include "support/art.h"
 #include "support/process.h"
+#include "support/window.h"
 
 namespace {
 
@@ -128,13 +129,8 @@ int main(int argc, char** argv) {
     o.lang = "en";
     if (!app.start(o, selva::arrancar)) return 1;
     stay(app, 1000);
-    SDL_RendererInfo info{};
-    SDL_Window* window = nullptr;
-    for (Uint32 id = 1; id < 64 && !window; ++id)
-        if (SDL_Window* w = SDL_GetWindowFromID(id); w && SDL_GetRenderer(w)) window = w;
-    if (!window || SDL_GetRendererInfo(SDL_GetRenderer(window), &info) != 0) info.name = "none";
     std::fprintf(g_out, "the game's window, shown, on the %s renderer (SDL video driver %s); at the title: %s\n",
-                 info.name, SDL_GetCurrentVideoDriver(), figures().c_str());
+                 bench::rendererName(bench::gameWindow()).c_str(), SDL_GetCurrentVideoDriver(), figures().c_str());
     std::fprintf(g_out, "(figures: %s)\n", kFigureNames);
     std::fflush(g_out);
     const auto wall = std::chrono::steady_clock::now();
