@@ -6,7 +6,7 @@
 //   2. An hour (or the minutes given) on each of the five that grew most (or the screens named), a frame drawn every
 //      second, with the figures every ten minutes.
 //   3. Three hundred (or N) changes of screen over the game's scenes at the game's pace: every frame drawn and
-//      presented, thirty a second of real time (--fast: as fast as they draw), with the figures every fifty.
+//      presented, at the game's frame rate in real time (--fast: as fast as they draw), with the figures every fifty.
 // The figures: resident size now and its peak since launch, the heap in use, and the engine's picture memory.
 // usage: memoria_bench [--minutes M] [--changes N] [--fast] [--renderer software|opengl] [--no-survey] [SCREEN...]
 
@@ -57,12 +57,12 @@ void stay(eng::App& app, double ms) {
 // Frames as the game's loop makes them: updated, drawn and presented, at its pace unless `fast`.
 struct Pace {
     bool fast = false;
-    Uint64 step = SDL_GetPerformanceFrequency() / 30, next = SDL_GetPerformanceCounter();
+    Uint64 next = SDL_GetPerformanceCounter();
     void frame(eng::App& app) {
         app.stepFrame();
         app.pumpWindow();
         if (fast) return;
-        next += step;
+        next += static_cast<Uint64>(static_cast<double>(SDL_GetPerformanceFrequency()) * app.frameMs() / 1000);
         Uint64 now = SDL_GetPerformanceCounter();
         if (now < next) SDL_Delay(static_cast<Uint32>((next - now) * 1000 / SDL_GetPerformanceFrequency()));
         else next = now;
