@@ -1,13 +1,18 @@
-// The game's benchmark, run by hand (see README.md): every screen of the game drawn at scale 2 with generated art
-// of the right sizes for every picture it shows and their "@2" forms, on SDL's software renderer (and on OpenGL when
-// a window can have it). It prints the time from start to the first frame, the cost of a frame on every screen and
-// of the first frame after each change, the peak picture memory over the tour, the memory after an hour on the
-// heaviest screens, and a busy screen drawn by the engine and by bare SDL calls, interleaved frame by frame.
+// The game's benchmark, run by hand (see README.md): every screen of the game at scale 2 with art of the right size
+// for every picture it shows and its "@2" form (generated, or noise with SELVA_BENCH_ART=noise), in the game's own
+// window, shown as a player's is, on SDL's software renderer and on OpenGL where the window has it. Each renderer
+// runs in a process of its own, launched as the game is, so that it prints what a player meets: the time from the
+// launch to the first title frame on the screen, the wait at every change of screen (the new screen's build and its
+// first frame, drawn and presented), the cost of a frame on every screen, the peak resident size of the process next
+// to the peak picture memory, the memory after an hour on the costliest screens, and (software) a busy screen drawn
+// by the engine and by bare SDL calls, interleaved frame by frame.
+//
+// usage: selva_bench                                    (SELVA_BENCH_ART=noise, SELVA_BENCH_SCREENS=ID,ID,...)
+//        selva_bench --run software|opengl ART OUT      (one renderer's run; the first form launches these)
 
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -18,165 +23,111 @@
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "shell/arranque.h"
+#include "support/art.h"
+#include "support/process.h"
+#include "support/window.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
+using bench::mib;
 
 double msSince(Clock::time_point t) { return std::chrono::duration<double, std::milli>(Clock::now() - t).count(); }
 
-double mib(std::size_t bytes) { return static_cast<double>(bytes) / (1024.0 * 1024.0); }
-
-// The process's resident memory, from /proc.
-double residentMiB() {
-    std::ifstream f("/proc/self/statm");
-    long pages = 0, resident = 0;
-    f >> pages >> resident;
-    return static_cast<double>(resident) * 4096.0 / (1024.0 * 1024.0);
-}
-
-// A window's format: what the software renderer draws into on a real screen.
-constexpr Uint32 kWindowFormat = SDL_PIXELFORMAT_RGB888;
 constexpr int kScale = 2;
+constexpr double kFrameBudgetMs = 1000.0 / 30;  // the game's frame
+constexpr int kPasses = 3;                      // changes to each screen; the middle wait is kept
+constexpr int kUnavailable = 3;                 // a run's exit status when its renderer cannot be had here
 
-struct Target {
-    SDL_Surface* surface = nullptr;
-    SDL_Window* window = nullptr;
-    SDL_Renderer* renderer = nullptr;
-    std::string name;
-    // SDL's software renderer on a window (the dummy video driver's does, headless), or on a surface of a window's
-    // format when no window can be made.
-    explicit Target(int w, int h) : name("software") {
-        if ((SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) || SDL_InitSubSystem(SDL_INIT_VIDEO) == 0)
-            window = SDL_CreateWindow("bench", 0, 0, w, h, SDL_WINDOW_HIDDEN);
-        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
-        if (!renderer) {
-            surface = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, kWindowFormat);
-            renderer = SDL_CreateSoftwareRenderer(surface);
-        }
-    }
-    Target(const Target&) = delete;
-    Target& operator=(const Target&) = delete;
-    Target(SDL_Window* win, SDL_Renderer* r) : window(win), renderer(r), name("opengl") {}
-    ~Target() {
-        // A window, and the renderer on it, end with the video subsystem.
-        if (window && !(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO)) return;
-        if (renderer) SDL_DestroyRenderer(renderer);
-        if (surface) SDL_FreeSurface(surface);
-        if (window) SDL_DestroyWindow(window);
-    }
-};
-
-// ---------------------------------------------------------------- generated art
-
-struct PictureSize {
-    int w = 0, h = 0;
-};
-
-void collect(const eng::DisplayObjectPtr& o, std::map<std::string, PictureSize>& out) {
-    if (auto g = std::dynamic_pointer_cast<eng::Group>(o)) {
-        for (auto& c : g->children()) collect(c, out);
-        return;
-    }
-    auto keep = [&](const std::string& file, float w, float h) {
-        PictureSize& p = out[file];
-        p.w = std::max(p.w, static_cast<int>(std::ceil(w)));
-        p.h = std::max(p.h, static_cast<int>(std::ceil(h)));
-    };
-    if (auto i = std::dynamic_pointer_cast<eng::Image>(o)) keep(i->file(), i->width(), i->height());
-    else if (auto s = std::dynamic_pointer_cast<eng::Sprite>(o)) keep(s->sheetFile(), s->width() * 4, s->height() * 2);
+double median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
 }
 
-// A picture with a soft edge and a gradient, so that blending and sampling do real work.
-void writePicture(const fs::path& path, int w, int h, unsigned seed) {
-    fs::create_directories(path.parent_path());
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGBA32);
-    auto* px = static_cast<Uint32*>(s->pixels);
-    Uint8 r = static_cast<Uint8>(60 + seed * 37 % 180), g = static_cast<Uint8>(60 + seed * 91 % 180);
-    bool opaque = path.extension() == ".jpg";
-    for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) {
-            float dx = std::fabs(x - w / 2.f) / (w / 2.f), dy = std::fabs(y - h / 2.f) / (h / 2.f);
-            float a = opaque ? 1.f : std::clamp(1.6f - 1.2f * std::max(dx, dy), 0.f, 1.f);
-            px[y * (s->pitch / 4) + x] =
-                SDL_MapRGBA(s->format, r, g, static_cast<Uint8>(255 * x / std::max(1, w)), static_cast<Uint8>(a * 255));
-        }
-    // A photograph as JPEG, without alpha, as the game's own are; everything else as PNG with alpha.
-    if (opaque) IMG_SaveJPG(s, path.string().c_str(), 90);
-    else IMG_SavePNG(s, path.string().c_str());
-    SDL_FreeSurface(s);
+// ---------------------------------------------------------------- the tour
+
+// One frame as the game's loop makes it: update, then events, draw and present.
+double playerFrame(eng::App& app) {
+    auto t0 = Clock::now();
+    app.stepFrame();
+    app.pumpWindow();
+    return msSince(t0);
 }
 
-std::string hiRes(const std::string& file) {
-    auto dot = file.find_last_of('.');
-    return dot == std::string::npos ? file + "@2" : file.substr(0, dot) + "@2" + file.substr(dot);
+// A change of screen as a tap makes it: within one frame the new screen is built (its pictures decoded and made
+// textures), then the frame is updated, drawn (both screens of the cross-fade) and presented. The player waits for
+// all of it.
+double change(eng::App& app, const std::string& id, double& buildMs) {
+    auto t0 = Clock::now();
+    eng::scenes().gotoScene(id);
+    eng::scenes().endEvent();
+    buildMs = msSince(t0);
+    app.stepFrame();
+    app.pumpWindow();
+    return msSince(t0);
+}
+
+// The rest of the cross-fade and a moment after it: every frame drawn as the player sees it, or (`quick`) only the
+// last, which is enough for the renderer to let go of the old screen.
+void settle(eng::App& app, bool quick) {
+    double t = 0;
+    if (quick) {
+        app.advance(eng::SceneManager::kEffectMs);
+        t = eng::SceneManager::kEffectMs;
+    }
+    for (; t < eng::SceneManager::kEffectMs + 100; t += app.frameMs()) playerFrame(app);
+}
+
+struct ScreenCost {
+    std::string id;
+    std::vector<double> waits{}, builds{};
+    double frameMs = 0;
+    double waitMs() const { return median(waits); }
+    double buildMs() const { return median(builds); }
+};
+
+// Every screen in turn, each change from the screen before, kPasses times over (the first with every frame of the
+// cross-fade drawn): a screen's pictures are freed once the tour has gone a few screens on, so that every change
+// decodes as a player's first visit does.
+std::vector<ScreenCost> tour(eng::App& app, const std::vector<std::string>& ids, int frames) {
+    std::vector<ScreenCost> out;
+    for (const auto& id : ids) out.push_back({id});
+    for (int pass = 0; pass < kPasses; ++pass)
+        for (ScreenCost& c : out) {
+            double build = 0;
+            c.waits.push_back(change(app, c.id, build));
+            c.builds.push_back(build);
+            settle(app, pass > 0);
+            if (pass > 0) continue;
+            std::vector<double> f;
+            for (int i = 0; i < frames; ++i) f.push_back(playerFrame(app));
+            c.frameMs = median(f);
+        }
+    return out;
+}
+
+void printWorst(std::FILE* out, const char* title, std::vector<ScreenCost> costs, double (*figure)(const ScreenCost&)) {
+    std::sort(costs.begin(), costs.end(),
+              [&](const ScreenCost& a, const ScreenCost& b) { return figure(a) > figure(b); });
+    std::fprintf(out, "  %s:", title);
+    const std::size_t shown = std::min<std::size_t>(10, costs.size());
+    for (std::size_t i = 0; i < shown; ++i)
+        std::fprintf(out, " %s %.1f%s", costs[i].id.c_str(), figure(costs[i]), i + 1 < shown ? "," : "");
+    std::fprintf(out, " (ms)\n");
 }
 
 void goTo(const std::string& id) {
     eng::scenes().gotoScene(id);
     eng::scenes().endEvent();
-}
-
-// ---------------------------------------------------------------- the tour
-
-struct ScreenCost {
-    std::string id;
-    double buildMs = 0, firstMs = 0, frameMs = 0;
-};
-
-double frame(eng::App& app, Target& t) {
-    auto t0 = Clock::now();
-    app.stepFrame();
-    app.draw(t.renderer, kScale, 0, 0);
-    SDL_RenderPresent(t.renderer);
-    return msSince(t0);
-}
-
-std::vector<ScreenCost> tour(eng::App& app, Target& t, const std::vector<std::string>& ids, int frames) {
-    std::vector<ScreenCost> out;
-    std::string previous;
-    for (const auto& id : ids) {
-        ScreenCost c{id};
-        // One first frame is one sample on a shared machine: the change from the screen before is made three
-        // times, and the middle figure kept.
-        std::vector<double> first;
-        for (int k = 0; k < 3; ++k) {
-            if (k > 0 && !previous.empty()) {
-                goTo(previous);
-                frame(app, t);
-                app.advance(eng::SceneManager::kEffectMs + 100);
-            }
-            auto t0 = Clock::now();
-            goTo(id);
-            if (k == 0) c.buildMs = msSince(t0);
-            first.push_back(frame(app, t));
-            app.advance(eng::SceneManager::kEffectMs + 100);
-        }
-        std::sort(first.begin(), first.end());
-        c.firstMs = first[1];
-        previous = id;
-        std::vector<double> f;
-        for (int i = 0; i < frames; ++i) f.push_back(frame(app, t));
-        std::sort(f.begin(), f.end());
-        c.frameMs = f[f.size() / 2];
-        out.push_back(c);
-    }
-    return out;
-}
-
-void printCostliest(const char* title, std::vector<ScreenCost> costs, double ScreenCost::*field) {
-    std::sort(costs.begin(), costs.end(),
-              [&](const ScreenCost& a, const ScreenCost& b) { return a.*field > b.*field; });
-    std::printf("  %s:", title);
-    for (std::size_t i = 0; i < std::min<std::size_t>(10, costs.size()); ++i)
-        std::printf(" %s %.1f%s", costs[i].id.c_str(), costs[i].*field, i + 1 < 10 ? "," : "");
-    std::printf(" (ms)\n");
 }
 
 // ---------------------------------------------------------------- engine against bare SDL
@@ -287,168 +238,231 @@ struct Bare {
     }
 };
 
-std::unique_ptr<Target> openGlTarget() {
-    if (!(SDL_WasInit(SDL_INIT_VIDEO) & SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return nullptr;
-    SDL_Window* w = SDL_CreateWindow("bench", 0, 0, 480 * kScale, 320 * kScale, SDL_WINDOW_HIDDEN | SDL_WINDOW_OPENGL);
-    if (!w) return nullptr;
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED);
-    SDL_RendererInfo info{};
-    if (!r || SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_ACCELERATED)) {
-        if (r) SDL_DestroyRenderer(r);
-        SDL_DestroyWindow(w);
-        return nullptr;
+// A second window beside the game's, shown too, of the same format, for the bare SDL calls.
+struct BareWindow {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    BareWindow(int w, int h) {
+        window = SDL_CreateWindow("bench: bare SDL", 0, 0, w, h, 0);
+        if (window) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
-    return std::make_unique<Target>(w, r);
+    BareWindow(const BareWindow&) = delete;
+    BareWindow& operator=(const BareWindow&) = delete;
+    ~BareWindow() {
+        if (renderer) SDL_DestroyRenderer(renderer);
+        if (window) SDL_DestroyWindow(window);
+    }
+};
+
+void busyComparison(eng::App& app, const fs::path& art, std::FILE* out) {
+    goTo("BENCH_BUSY");
+    app.advance(3000);  // particles reach their steady number
+    std::size_t live = eng::particles().liveParticles();
+    BareWindow bareSide(480 * kScale, 320 * kScale);
+    if (!bareSide.renderer) {
+        std::fprintf(out, "busy screen: no second window for bare SDL (%s)\n", SDL_GetError());
+        return;
+    }
+    Bare bare(bareSide.renderer, art.string());
+    playerFrame(app);
+    bare.draw(0, live);
+    double engineMs = 0, bareMs = 0;
+    const int frames = 200;
+    for (int f = 0; f < frames; ++f) {
+        engineMs += playerFrame(app);
+        auto t0 = Clock::now();
+        bare.draw(f, live);
+        bareMs += msSince(t0);
+    }
+    std::fprintf(out,
+                 "busy screen (568x384 background, 39 turned pictures with alpha, %zu particles, 5 wrapped texts), "
+                 "software renderer at scale %d, interleaved, two windows of format %s:\n",
+                 live, kScale, SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(bareSide.window)));
+    std::fprintf(out, "  engine (update, draw, present): %.2f ms a frame\n", engineMs / frames);
+    std::fprintf(out, "  bare SDL (draw, present):       %.2f ms a frame\n", bareMs / frames);
+    std::fprintf(out, "  ratio engine / bare SDL:        %.2f\n", engineMs / bareMs);
 }
 
-}  // namespace
-
-int main() {
-    const fs::path root = fs::temp_directory_path() / "selva-bench-art";
-    fs::remove_all(root);
-    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
-    eng::registerScreen("BENCH_BUSY", busyScreen);
+std::vector<std::string> tourScreens() {
     std::vector<std::string> ids;
     for (auto& id : eng::screenIds())
         if (id.rfind("BENCH_", 0) != 0) ids.push_back(id);
-
-    eng::AppSettings settings = selva::ajustesApp();
-    eng::RunOptions o;
-    o.headless = true;
-    o.scale = kScale;
-    o.dataDir = (root / "datos").string();
-    fs::create_directories(o.dataDir);
-
-    // 1. Without art, every screen once: the pictures each one shows, at their sizes. In a process of its own, as
-    // the engine remembers for the process which pictures are missing.
-    const fs::path art = root / "art";
-    if (pid_t child = fork(); child == 0) {
-        std::map<std::string, PictureSize> pictures;
-        settings.assetRoot = (root / "nothing").string();
-        eng::App app(settings);
-        if (!app.start(o, selva::arrancar)) _exit(1);
-        for (const auto& id : ids) {
-            goTo(id);
-            eng::scenes().finishTransition();
-            collect(eng::stagePtr(), pictures);
-        }
-        for (const auto& line : eng::takeConsoleLines()) {
-            const std::string tag = "Missing picture: ";
-            if (line.rfind(tag, 0) == 0 && !pictures.count(line.substr(tag.size())))
-                pictures[line.substr(tag.size())] = {64, 64};  // particles: no object gives their size
-        }
-        pictures["bench/fondo.png"] = {568, 384};
-        pictures["bench/pieza.png"] = {64, 48};
-        pictures["bench/spark.png"] = {32, 32};
-        unsigned seed = 0;
-        for (const auto& [file, size] : pictures) {
-            if (file.empty() || size.w <= 0 || size.h <= 0) continue;
-            writePicture(art / file, size.w, size.h, ++seed);
-            writePicture(art / hiRes(file), size.w * 2, size.h * 2, seed);
-        }
-        std::printf("generated art: %zu picture files, each with its \"@2\" form, in %s\n", pictures.size(),
-                    art.c_str());
-        std::fflush(stdout);
-        app.shutdown();
-        _exit(0);
-    } else {
-        int status = 0;
-        if (child < 0 || waitpid(child, &status, 0) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            std::printf("generating the art failed\n");
-            return 1;
-        }
-    }
-
-    // 2. With the art: start to the first frame, then every screen on the software renderer.
-    settings.assetRoot = art.string();
-    eng::App app(settings);
-    Target soft(480 * kScale, 320 * kScale);
-    {
-        auto t0 = Clock::now();
-        if (!app.start(o, selva::arrancar)) return 1;
-        frame(app, soft);
-        std::printf("time from start to the first frame: %.1f ms (software renderer, scale %d, on %s of format %s)\n",
-                    msSince(t0), kScale, soft.window ? "a window" : "a surface",
-                    SDL_GetPixelFormatName(soft.window ? SDL_GetWindowPixelFormat(soft.window) : kWindowFormat));
-    }
     // SELVA_BENCH_SCREENS=ID,ID,... measures those screens only (to profile a few of them).
     if (const char* only = std::getenv("SELVA_BENCH_SCREENS")) {
         std::string list = std::string(",") + only + ",";
         std::erase_if(ids, [&](const std::string& id) { return list.find("," + id + ",") == std::string::npos; });
     }
-    std::vector<ScreenCost> costs = tour(app, soft, ids, 15);
-    double worstFrame = 0, worstFirst = 0, worstBuild = 0;
+    return ids;
+}
+
+// One renderer's run, in a process of its own: `out` is where its report (OUT.txt) and its figure of every screen
+// (OUT.tsv) are written; the game's console lines go to this process's output.
+int runOn(const std::string& renderer, const fs::path& art, const std::string& out, Clock::time_point mainStart) {
+    std::FILE* report = std::fopen((out + ".txt").c_str(), "w");
+    if (!report) return 1;
+    SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, renderer.c_str());
+    // A present costs what it costs, not the wait for the display's next refresh, which would round every figure up
+    // to a whole refresh (SDL waits for it even on its software renderer when the game asks for vsync).
+    SDL_SetHint(SDL_HINT_RENDER_VSYNC, "0");
+    eng::AppSettings settings = selva::ajustesApp();
+    settings.assetRoot = art.string();
+    eng::RunOptions o;
+    o.scale = kScale;
+    o.dataDir = out + "-datos";
+    fs::create_directories(o.dataDir);
+    eng::App app(settings);
+    if (!app.start(o, selva::arrancar)) {
+        std::fprintf(report, "%s: the game's window could not be made (%s)\n", renderer.c_str(), SDL_GetError());
+        return 1;
+    }
+    playerFrame(app);
+    std::string how;
+    double launchMs = bench::msSinceLaunch(how), fromMainMs = msSince(mainStart);
+    SDL_Window* window = bench::gameWindow();
+    std::string took = bench::rendererName(window);
+    if (took != renderer) {
+        std::fprintf(report, "%s renderer: not available here (the game's window took %s, SDL video driver %s)\n",
+                     renderer.c_str(), took.c_str(), SDL_GetCurrentVideoDriver());
+        app.shutdown();
+        return kUnavailable;
+    }
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    std::fprintf(report, "%s renderer, the game's window %dx%d of format %s shown (SDL video driver %s), scale %d:\n",
+                 renderer.c_str(), w, h, SDL_GetPixelFormatName(SDL_GetWindowPixelFormat(window)),
+                 SDL_GetCurrentVideoDriver(), kScale);
+    std::fprintf(report,
+                 "  launch to the first title frame presented: %.1f ms (%.1f ms of it from the start of main; "
+                 "measured %s)\n",
+                 launchMs, fromMainMs, how.c_str());
+
+    std::vector<std::string> ids = tourScreens();
+    std::vector<ScreenCost> costs = tour(app, ids, 15);
+    double worstWait = 0, worstFrame = 0;
+    int over = 0;
     for (auto& c : costs) {
+        worstWait = std::max(worstWait, c.waitMs());
         worstFrame = std::max(worstFrame, c.frameMs);
-        worstFirst = std::max(worstFirst, c.firstMs);
-        worstBuild = std::max(worstBuild, c.buildMs);
+        over += c.waitMs() > kFrameBudgetMs;
     }
-    std::printf("software renderer, scale %d, %zu screens (update and draw, median of 15 frames):\n", kScale,
-                costs.size());
-    printCostliest("costliest frames", costs, &ScreenCost::frameMs);
-    printCostliest("costliest first frames after a change", costs, &ScreenCost::firstMs);
-    printCostliest("costliest builds (pictures decoded)", costs, &ScreenCost::buildMs);
-    std::printf("  worst frame %.1f ms, worst first frame %.1f ms, worst build %.1f ms (budget at 60 fps: 16.7 ms)\n",
-                worstFrame, worstFirst, worstBuild);
-    std::printf("peak picture memory over the tour: %.1f MiB (now %.1f MiB; process resident %.1f MiB)\n",
-                mib(eng::peakPictureBytes()), mib(eng::pictureBytes()), residentMiB());
+    std::fprintf(report, "  %zu screens, each reached %d times from the screen before it:\n", costs.size(), kPasses);
+    printWorst(report, "longest waits at a change (build and first frame presented, the middle of three)", costs,
+               [](const ScreenCost& c) { return c.waitMs(); });
+    printWorst(report, "  of which the build", costs, [](const ScreenCost& c) { return c.buildMs(); });
+    printWorst(report, "costliest frames (update, draw, present; median of 15)", costs,
+               [](const ScreenCost& c) { return c.frameMs; });
+    std::fprintf(report, "  worst wait %.1f ms (%d screens over the game's frame of %.1f ms), worst frame %.1f ms\n",
+                 worstWait, over, kFrameBudgetMs, worstFrame);
+    std::fprintf(report, "  peak over the tour: process resident %.1f MiB, pictures %.1f MiB (now %.1f and %.1f MiB)\n",
+                 bench::peakResidentMiB(), mib(eng::peakPictureBytes()), bench::residentMiB(),
+                 mib(eng::pictureBytes()));
+    if (std::FILE* rows = std::fopen((out + ".tsv").c_str(), "w")) {
+        for (auto& c : costs)
+            std::fprintf(rows, "%s\t%.1f\t%.1f\t%.1f\n", c.id.c_str(), c.waitMs(), c.buildMs(), c.frameMs);
+        std::fclose(rows);
+    }
 
-    // 3. An hour on each of the three heaviest screens, a frame drawn every ten seconds of it.
-    {
-        std::sort(costs.begin(), costs.end(),
-                  [](const ScreenCost& a, const ScreenCost& b) { return a.frameMs > b.frameMs; });
-        auto t0 = Clock::now();
-        for (std::size_t i = 0; i < std::min<std::size_t>(3, costs.size()); ++i) {
-            goTo(costs[i].id);
-            for (int s = 0; s < 360; ++s) {
-                app.advance(10000 - app.frameMs());
-                frame(app, soft);
-            }
-            std::printf("after an hour on %s: pictures %.1f MiB, process resident %.1f MiB\n", costs[i].id.c_str(),
-                        mib(eng::pictureBytes()), residentMiB());
+    // An hour on each of the three costliest screens, a frame drawn every ten seconds of it.
+    std::sort(costs.begin(), costs.end(),
+              [](const ScreenCost& a, const ScreenCost& b) { return a.frameMs > b.frameMs; });
+    auto t0 = Clock::now();
+    for (std::size_t i = 0; i < std::min<std::size_t>(3, costs.size()); ++i) {
+        goTo(costs[i].id);
+        for (int s = 0; s < 360; ++s) {
+            app.advance(10000 - app.frameMs());
+            playerFrame(app);
         }
-        std::printf("  (three hours of game time took %.1f s)\n", msSince(t0) / 1000);
+        std::fprintf(report, "  after an hour on %s: pictures %.1f MiB, process resident %.1f MiB\n",
+                     costs[i].id.c_str(), mib(eng::pictureBytes()), bench::residentMiB());
     }
+    std::fprintf(report, "  (three hours of game time took %.1f s; peak resident since launch %.1f MiB)\n",
+                 msSince(t0) / 1000, bench::peakResidentMiB());
 
-    // 4. OpenGL, when a window can have it. (The app keeps a renderer for the last target it drew into: every
-    // target here lasts until the app is shut down.)
-    std::unique_ptr<Target> gl = openGlTarget();
-    if (gl) {
-        std::vector<ScreenCost> glCosts = tour(app, *gl, ids, 15);
-        std::printf("OpenGL renderer, scale %d:\n", kScale);
-        printCostliest("costliest frames", glCosts, &ScreenCost::frameMs);
-        printCostliest("costliest first frames after a change", glCosts, &ScreenCost::firstMs);
-    } else {
-        std::printf("OpenGL renderer: not available here (%s)\n", SDL_GetError());
-    }
-
-    // 5. The busy screen: the engine and bare SDL, one frame each in turn, into the same window format.
-    {
-        goTo("BENCH_BUSY");
-        app.advance(3000);  // particles reach their steady number
-        std::size_t live = eng::particles().liveParticles();
-        Target& engineSide = soft;
-        Target bareSide(480 * kScale, 320 * kScale);
-        Bare bare(bareSide.renderer, art.string());
-        frame(app, engineSide);
-        bare.draw(0, live);
-        double engineMs = 0, bareMs = 0;
-        const int frames = 200;
-        for (int f = 0; f < frames; ++f) {
-            engineMs += frame(app, engineSide);
-            auto t0 = Clock::now();
-            bare.draw(f, live);
-            bareMs += msSince(t0);
-        }
-        std::printf(
-            "busy screen (568x384 background, 39 turned pictures with alpha, %zu particles, 5 wrapped texts), "
-            "software renderer at scale %d, interleaved:\n",
-            live, kScale);
-        std::printf("  engine (update and draw): %.2f ms a frame\n", engineMs / frames);
-        std::printf("  bare SDL (draw only):     %.2f ms a frame\n", bareMs / frames);
-        std::printf("  ratio engine / bare SDL:  %.2f\n", engineMs / bareMs);
-    }
+    if (renderer == "software") busyComparison(app, art, report);
     app.shutdown();
-    fs::remove_all(root);
+    std::fclose(report);
     return 0;
+}
+
+struct Row {
+    double wait = 0, build = 0, frame = 0;
+};
+
+std::map<std::string, Row> readRows(const std::string& file) {
+    std::map<std::string, Row> rows;
+    std::ifstream f(file);
+    std::string line;
+    while (std::getline(f, line)) {
+        std::istringstream s(line);
+        std::string id;
+        Row r;
+        if (s >> id >> r.wait >> r.build >> r.frame) rows[id] = r;
+    }
+    return rows;
+}
+
+// Writes the art, runs each renderer in a process of its own, and prints what they wrote.
+int lead() {
+    const fs::path root = fs::temp_directory_path() / ("selva-bench-" + std::to_string(getpid()));
+    const fs::path art = root / "art";
+    fs::create_directories(root);
+    std::vector<std::string> ids;
+    for (auto& id : eng::screenIds())
+        if (id.rfind("BENCH_", 0) != 0) ids.push_back(id);
+    bench::Art kind = bench::artFromEnvironment();
+    auto t0 = Clock::now();
+    int files = bench::writeArt(
+        art, kind, ids,
+        {{"bench/fondo.png", {568, 384}}, {"bench/pieza.png", {64, 48}}, {"bench/spark.png", {32, 32}}});
+    if (files < 0) {
+        std::printf("writing the art failed\n");
+        return 1;
+    }
+    std::printf("art (%s): %d picture files, each with its \"@2\" form, written in %.1f s\n", bench::artName(kind),
+                files, msSince(t0) / 1000);
+    std::fflush(stdout);
+    int status = 0;
+    std::vector<std::pair<std::string, std::map<std::string, Row>>> runs;
+    for (std::string renderer : {"software", "opengl"}) {
+        const std::string out = (root / renderer).string();
+        int s = bench::runProgram({"--run", renderer, art.string(), out}, out + ".log");
+        std::ifstream report(out + ".txt");
+        std::printf("%s", std::string(std::istreambuf_iterator<char>(report), {}).c_str());
+        if (s == 0) runs.emplace_back(renderer, readRows(out + ".tsv"));
+        else if (s != kUnavailable) {
+            std::printf("the %s run failed (exit status %d): its console is in %s.log\n", renderer.c_str(), s,
+                        out.c_str());
+            status = 1;
+        }
+        std::fflush(stdout);
+    }
+    if (!runs.empty()) {
+        std::printf("every screen, ms: the wait at a change (of it the build) / a frame after it\n  %-18s", "screen");
+        for (auto& [name, rows] : runs) std::printf("%24s", name.c_str());
+        std::printf("\n");
+        for (const auto& [id, first] : runs.front().second) {
+            std::printf("  %-18s", id.c_str());
+            for (auto& [name, rows] : runs) {
+                Row r = rows.count(id) ? rows.at(id) : Row{};
+                std::printf("   %6.1f (%5.1f) / %4.1f", r.wait, r.build, r.frame);
+            }
+            std::printf("\n");
+        }
+    }
+    if (status == 0) fs::remove_all(root);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const auto mainStart = Clock::now();
+    eng::registerScreen("BENCH_BUSY", busyScreen);
+    if (argc == 5 && std::string(argv[1]) == "--run") return runOn(argv[2], argv[3], argv[4], mainStart);
+    if (argc != 1) {
+        std::fprintf(stderr, "usage: %s (or --run software|opengl ART OUT, which it runs itself)\n", argv[0]);
+        return 2;
+    }
+    return lead();
 }
