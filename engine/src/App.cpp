@@ -123,7 +123,8 @@ std::string takeScale(RunOptions& o, const std::string& v) {
     char* end = nullptr;
     float s = std::strtof(v.c_str(), &end);
     if (v.empty() || !end || *end || !(s > 0 && s <= 16))
-        return "--scale " + v + ": S is the device pixels per content unit, a number above 0 and at most 16 (1, 1.5, 2)";
+        return "--scale " + v +
+               ": S is the device pixels per content unit, a number above 0 and at most 16 (1, 1.5, 2)";
     o.scale = s;
     return {};
 }

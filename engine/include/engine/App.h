@@ -32,11 +32,12 @@ struct AppSettings {
     std::string name = "app";
     float contentWidth = 480, contentHeight = 320;  // landscape
     int fps = 30;
-    double hiResScale = 1.6;              // from this many device pixels per content unit ...
-    std::string hiResSuffix = "@2";       // ... pictures are taken from the file with this suffix before the extension
-    std::string assetRoot = ".";          // pictures and sounds are found relative to this folder
-    std::string assetVariable{};          // an environment variable that names another folder (after --assets)
-    std::vector<std::string> assetFolders{};  // the folders an asset folder holds; one without any is reported
+    double hiResScale = 1.6;         // from this many device pixels per content unit ...
+    std::string hiResSuffix = "@2";  // ... pictures are taken from the file with this suffix before the extension
+    std::string assetRoot = ".";     // pictures and sounds are found relative to this folder
+    std::string assetVariable{};     // an environment variable that names another folder (after --assets)
+    // What an asset folder holds: one with none of these folders is reported.
+    std::vector<std::string> assetFolders{};
     // The languages the app has texts in (code, name in English); the first stands in for any other.
     std::vector<std::pair<std::string, std::string>> languages{};
     std::vector<int> reservedChannels{};  // never taken by sounds played without a channel
