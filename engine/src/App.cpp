@@ -135,7 +135,7 @@ constexpr Option kOptions[] = {
          o.headless = true;
          return std::string();
      }},
-    {"--data-dir", "DIR", "the documents folder, which holds the saved game (default: the per-user data folder)",
+    {"--data-dir", "DIR", "the documents folder, where the saved files are kept (default: the per-user data folder)",
      [](RunOptions& o, const std::string& v) {
          o.dataDir = v;
          return std::string();
