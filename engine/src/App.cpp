@@ -207,7 +207,8 @@ void reportLanguage(const AppSettings& s, const std::string& code) {
     if (code.empty() || s.languages.empty()) return;
     for (const auto& language : s.languages)
         if (language.first == languageOf(code)) return;
-    log("--lang " + code + ": there are no texts in that language; " + s.languages.front().second + " is used");
+    log("--lang " + code + ": there are no texts in that language; " + s.languages.front().second +
+        " is used in its place");
 }
 
 }  // namespace

@@ -42,7 +42,7 @@ caso(2 "--seed -3: N is a whole number" ${PROGRAM} --seed -3)
 caso(2 "unknown option --fly" ${PROGRAM} --fly)
 
 # A language the game has no texts in plays in English and says so; one it has says nothing.
-caso(0 "--lang fr: there are no texts in that language; English is used" ${jugar} --lang fr)
+caso(0 "--lang fr: there are no texts in that language; English is used in its place" ${jugar} --lang fr)
 caso(0 "0 passed, 0 failed" ${jugar} --lang es-MX)
 string(FIND "${salida}" "English is used" at)
 if(NOT at EQUAL -1)
