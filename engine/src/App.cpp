@@ -64,13 +64,17 @@ std::string hiResName(const std::string& file, const std::string& suffix) {
     return file.substr(0, dot) + suffix + file.substr(dot);
 }
 
+void logMissingAsset(const std::string& line) {
+    if (!g_app || !g_app->impl().noAssets) logOnce(line);
+}
+
 bool assetExists(const std::string& file) {
     static std::map<std::string, bool> known;
     auto it = known.find(file);
     if (it != known.end()) return it->second;
     std::error_code ec;
     bool ok = !file.empty() && std::filesystem::is_regular_file(resolveAsset(file), ec);
-    if (!ok) logOnce("Missing picture: " + file);
+    if (!ok) logMissingAsset("Missing picture: " + file);
     known[file] = ok;
     return ok;
 }
@@ -190,17 +194,18 @@ std::string usageLine(const std::string& program) {
 std::string_view languageOf(std::string_view code) { return code.substr(0, code.find_first_of("-_")); }
 
 // A folder that holds none of the asset folders gives only placeholders and silence: said once, naming the folder,
-// rather than only through each missing file.
-void reportAssets(const AppSettings& s, const std::string& root) {
-    if (s.assetFolders.empty()) return;
+// instead of once for each missing file. True when it was said.
+bool reportAssets(const AppSettings& s, const std::string& root) {
+    if (s.assetFolders.empty()) return false;
     std::string names;
     for (const std::string& f : s.assetFolders) {
         std::error_code ec;
-        if (std::filesystem::is_directory(joinPath(root, f), ec)) return;
+        if (std::filesystem::is_directory(joinPath(root, f), ec)) return false;
         names += (names.empty() ? "" : " nor ") + f + "/";
     }
     log("No pictures or sounds in " + root + ": it holds " + (s.assetFolders.size() > 1 ? "neither " : "no ") + names +
         "; pictures are drawn as placeholders and sounds are silent");
+    return true;
 }
 
 void reportLanguage(const AppSettings& s, const std::string& code) {
@@ -446,7 +451,7 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
         std::cerr << error << "\n";
         return 2;
     }
-    reportAssets(settings_, o->assets.empty() ? settings_.assetRoot : o->assets);
+    impl_->noAssets = reportAssets(settings_, o->assets.empty() ? settings_.assetRoot : o->assets);
     reportLanguage(settings_, o->lang);
     if (!start(*o, std::move(startFn))) return 1;
     int status = 0;

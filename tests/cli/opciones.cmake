@@ -52,13 +52,17 @@ endif()
 # A folder of art that is not there stops the run before it starts, whichever names it.
 caso(2 "--assets ${WORK}/nada: no such folder" ${jugar} --assets ${WORK}/nada)
 caso(2 "SELVA_ASSETS ${WORK}/nada: no such folder" ${CMAKE_COMMAND} -E env SELVA_ASSETS=${WORK}/nada ${jugar})
-# One without Graficos/ or Audio/ is one line naming it, and the game plays on.
+# One without Graficos/ or Audio/ is one line naming it, not a line for each missing file, and the game plays on.
 caso(0 "No pictures or sounds in ${WORK}/sin-arte: it holds neither Graficos/ nor Audio/" ${jugar}
      --assets ${WORK}/sin-arte)
+string(REGEX MATCH "Missing (picture|sound)[^\n]*" falta "${salida}")
+if(falta)
+  message(FATAL_ERROR "a folder without art was reported again file by file: ${falta}")
+endif()
 caso(0 "No pictures or sounds in ${WORK}/sin-arte" ${CMAKE_COMMAND} -E env SELVA_ASSETS=${WORK}/sin-arte ${jugar})
-# With either of them there, the art is taken as it is.
+# With either of them there, the art is taken as it is, and each file it lacks is named.
 file(MAKE_DIRECTORY ${WORK}/con-audio/Audio)
-caso(0 "0 passed, 0 failed" ${jugar} --assets ${WORK}/con-audio)
+caso(0 "Missing picture: Graficos/" ${jugar} --assets ${WORK}/con-audio)
 string(FIND "${salida}" "No pictures or sounds" at)
 if(NOT at EQUAL -1)
   message(FATAL_ERROR "a folder with Audio/ was reported as holding no art:\n${salida}")
