@@ -183,8 +183,9 @@ const Option* findOption(std::string_view name) {
 std::string usageLine(const std::string& program) {
     std::string line = "usage: " + program;
     for (const Option& opt : kOptions) {
-        line += " [" + std::string(opt.name);
-        if (!opt.value.empty()) line += " " + std::string(opt.value);
+        // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string(...)` for an overlapping copy.
+        line.append(" [").append(opt.name);
+        if (!opt.value.empty()) line.append(" ").append(opt.value);
         line += "]";
     }
     return line;
@@ -231,7 +232,8 @@ std::optional<RunOptions> App::parseArgs(int argc, char** argv, std::string& err
         if (!opt->value.empty()) {
             // The next option is not this one's value: `--lang --script x.txt` lacks the language.
             if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
-                error = a + " needs a value: " + a + " " + std::string(opt->value);
+                error = a + " needs a value: " + a + " ";
+                error.append(opt->value);
                 return std::nullopt;
             }
             value = argv[++i];
@@ -245,8 +247,9 @@ std::optional<RunOptions> App::parseArgs(int argc, char** argv, std::string& err
 std::string App::usage(const std::string& program) const {
     std::string out = usageLine(program) + "\n\n";
     for (const Option& opt : kOptions) {
-        std::string left = "  " + std::string(opt.name);
-        if (!opt.value.empty()) left += " " + std::string(opt.value);
+        std::string left = "  ";
+        left.append(opt.name);
+        if (!opt.value.empty()) left.append(" ").append(opt.value);
         left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
         std::string what(opt.what);
         if (opt.name == "--assets") {
