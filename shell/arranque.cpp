@@ -29,6 +29,10 @@ eng::AppSettings ajustesApp() {
     a.hiResScale = kEscalaSufijo2;
     a.hiResSuffix = "@2";
     a.assetRoot = carpetaDeArte();
+    a.assetVariable = "SELVA_ASSETS";
+    a.assetFolders = {"Graficos", "Audio"};
+    // What the text table holds; any other device language reads English.
+    a.languages = {{"en", "English"}, {"es", "Spanish"}};
     a.reservedChannels = {kCanalMusica};
     a.reservedChannels.insert(a.reservedChannels.end(), kCanalesAmbiente.begin(), kCanalesAmbiente.end());
     a.fontSubstitutes = {

@@ -1,6 +1,5 @@
 #include "shell/arte.h"
 
-#include <cstdlib>
 #include <filesystem>
 
 #include "engine/App.h"
@@ -15,7 +14,6 @@
 namespace selva {
 
 std::string carpetaDeArte() {
-    if (const char* v = std::getenv("SELVA_ASSETS"); v && *v) return v;
     const std::string programa = eng::App::programFolder();
     if (!programa.empty()) {
         std::error_code ec;

@@ -5,9 +5,9 @@
 
 namespace selva {
 
-// SELVA_ASSETS when it is set; else, for an installed copy, the data folder installed beside the program
-// (bin/../share/selva); else the folder fixed at build time (the source tree). --assets on the command line
-// overrides all of them.
+// For an installed copy, the data folder installed beside the program (bin/../share/selva); else the folder fixed at
+// build time (the source tree). --assets on the command line, then SELVA_ASSETS, override it (the app's settings
+// name the variable).
 std::string carpetaDeArte();
 
 }  // namespace selva

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages the build, the tests and the game need, when any is missing (through sudo when not
-# run as root). Further package names given as arguments are installed too (tools/test.sh --all adds clang).
+# run as root; without sudo it prints the command for root to run and fails). Further package names given as
+# arguments are installed too (tools/test.sh --all adds clang and clang-format).
 set -euo pipefail
 
 packages=(
@@ -19,9 +20,19 @@ for p in "${packages[@]}"; do
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
-  echo "installing: ${missing[*]}"
   sudo=()
-  if [ "$(id -u)" -ne 0 ]; then sudo=(sudo); fi
+  if [ "$(id -u)" -ne 0 ]; then
+    if ! command -v sudo >/dev/null 2>&1; then
+      # Nothing to install through: say what root has to run, then stop before a build that cannot work.
+      echo "missing packages: ${missing[*]}" >&2
+      echo "this user is not root and there is no sudo; as root, run:" >&2
+      echo "  apt-get update && apt-get install -y --no-install-recommends ${missing[*]}" >&2
+      echo "then run this command again" >&2
+      exit 1
+    fi
+    sudo=(sudo)
+  fi
+  echo "installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   "${sudo[@]}" apt-get update -q
   "${sudo[@]}" apt-get install -y -q --no-install-recommends "${missing[@]}"

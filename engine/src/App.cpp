@@ -8,10 +8,12 @@
 #include <SDL_mixer.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <string_view>
 
 #include "app_impl.h"
 #include "engine/Audio.h"
@@ -62,13 +64,17 @@ std::string hiResName(const std::string& file, const std::string& suffix) {
     return file.substr(0, dot) + suffix + file.substr(dot);
 }
 
+void logMissingAsset(const std::string& line) {
+    if (!g_app || !g_app->impl().noAssets) logOnce(line);
+}
+
 bool assetExists(const std::string& file) {
     static std::map<std::string, bool> known;
     auto it = known.find(file);
     if (it != known.end()) return it->second;
     std::error_code ec;
     bool ok = !file.empty() && std::filesystem::is_regular_file(resolveAsset(file), ec);
-    if (!ok) logOnce("Missing picture: " + file);
+    if (!ok) logMissingAsset("Missing picture: " + file);
     known[file] = ok;
     return ok;
 }
@@ -98,53 +104,185 @@ std::string App::programFolder() {
     return folder;
 }
 
+namespace {
+
+// One option of the command line: its name, the placeholder of its value (none for a switch), what it does, and how
+// it is taken into the options (the error, or nothing when the value is taken).
+struct Option {
+    std::string_view name;
+    std::string_view value;
+    std::string_view what;
+    std::string (*take)(RunOptions&, const std::string&);
+};
+
+std::string takeSeed(RunOptions& o, const std::string& v) {
+    char* end = nullptr;
+    unsigned long long n = std::strtoull(v.c_str(), &end, 10);
+    if (v.empty() || !end || *end || v[0] == '-') return "--seed " + v + ": N is a whole number, such as 42";
+    o.seed = n;
+    return {};
+}
+
+std::string takeScale(RunOptions& o, const std::string& v) {
+    char* end = nullptr;
+    float s = std::strtof(v.c_str(), &end);
+    if (v.empty() || !end || *end || !(s > 0 && s <= 16))
+        return "--scale " + v +
+               ": S is the device pixels per content unit, a number above 0 and at most 16 (1, 1.5, 2)";
+    o.scale = s;
+    return {};
+}
+
+constexpr Option kOptions[] = {
+    {"--headless", "", "no window and no audio device: frames follow each other as fast as they compute",
+     [](RunOptions& o, const std::string&) {
+         o.headless = true;
+         return std::string();
+     }},
+    {"--data-dir", "DIR", "the documents folder, where the saved files are kept (default: the per-user data folder)",
+     [](RunOptions& o, const std::string& v) {
+         o.dataDir = v;
+         return std::string();
+     }},
+    {"--assets", "DIR", "the folder of the pictures and sounds",
+     [](RunOptions& o, const std::string& v) {
+         o.assets = v;
+         return std::string();
+     }},
+    {"--lang", "CODE", "the language of the texts (default: the system's)",
+     [](RunOptions& o, const std::string& v) {
+         o.lang = v;
+         return std::string();
+     }},
+    {"--seed", "N", "the seed of every random number (default: the same at every run)", takeSeed},
+    {"--scale", "S", "device pixels per content unit, above 0 and at most 16 (default: 1 headless)", takeScale},
+    {"--script", "FILE", "plays the script FILE, then exits; a shot without a folder goes to the documents folder",
+     [](RunOptions& o, const std::string& v) {
+         o.script = v;
+         return std::string();
+     }},
+    {"--list-screens", "", "prints the identifier of every screen, then exits",
+     [](RunOptions& o, const std::string&) {
+         o.listScreens = true;
+         return std::string();
+     }},
+    {"--help", "", "prints this, then exits (also -h)",
+     [](RunOptions& o, const std::string&) {
+         o.help = true;
+         return std::string();
+     }},
+};
+
+const Option* findOption(std::string_view name) {
+    if (name == "-h") name = "--help";
+    for (const Option& opt : kOptions)
+        if (opt.name == name) return &opt;
+    return nullptr;
+}
+
+std::string usageLine(const std::string& program) {
+    std::string line = "usage: " + program;
+    for (const Option& opt : kOptions) {
+        // Appended piece by piece: GCC 12 at -O3 takes `" " + std::string(...)` for an overlapping copy.
+        line.append(" [").append(opt.name);
+        if (!opt.value.empty()) line.append(" ").append(opt.value);
+        line += "]";
+    }
+    return line;
+}
+
+// The part of a language code before its region ("es" of "es-MX" or "es_ES").
+std::string_view languageOf(std::string_view code) { return code.substr(0, code.find_first_of("-_")); }
+
+// A folder that holds none of the asset folders gives only placeholders and silence: said once, naming the folder,
+// instead of once for each missing file. True when it was said.
+bool reportAssets(const AppSettings& s, const std::string& root) {
+    if (s.assetFolders.empty()) return false;
+    std::string names;
+    for (const std::string& f : s.assetFolders) {
+        std::error_code ec;
+        if (std::filesystem::is_directory(joinPath(root, f), ec)) return false;
+        names += (names.empty() ? "" : " nor ") + f + "/";
+    }
+    log("No pictures or sounds in " + root + ": it holds " + (s.assetFolders.size() > 1 ? "neither " : "no ") + names +
+        "; pictures are drawn as placeholders and sounds are silent");
+    return true;
+}
+
+void reportLanguage(const AppSettings& s, const std::string& code) {
+    if (code.empty() || s.languages.empty()) return;
+    for (const auto& language : s.languages)
+        if (language.first == languageOf(code)) return;
+    log("--lang " + code + ": there are no texts in that language; " + s.languages.front().second +
+        " is used in its place");
+}
+
+}  // namespace
+
 std::optional<RunOptions> App::parseArgs(int argc, char** argv, std::string& error) {
     RunOptions o;
     for (int i = 1; i < argc; ++i) {
-        std::string a = argv[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= argc) {
-                error = a + " needs a value";
-                return false;
-            }
-            out = argv[++i];
-            return true;
-        };
-        std::string v;
-        if (a == "--headless") o.headless = true;
-        else if (a == "--list-screens") o.listScreens = true;
-        else if (a == "--data-dir") {
-            if (!value(o.dataDir)) return std::nullopt;
-        } else if (a == "--assets") {
-            if (!value(o.assets)) return std::nullopt;
-        } else if (a == "--lang") {
-            if (!value(o.lang)) return std::nullopt;
-        } else if (a == "--script") {
-            if (!value(o.script)) return std::nullopt;
-        } else if (a == "--seed") {
-            if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            unsigned long long n = std::strtoull(v.c_str(), &end, 10);
-            if (!end || *end) {
-                error = "--seed needs a whole number";
-                return std::nullopt;
-            }
-            o.seed = n;
-        } else if (a == "--scale") {
-            if (!value(v)) return std::nullopt;
-            char* end = nullptr;
-            float s = std::strtof(v.c_str(), &end);
-            if (!end || *end || s <= 0 || s > 16) {
-                error = "--scale needs a number from 0 to 16";
-                return std::nullopt;
-            }
-            o.scale = s;
-        } else {
+        const std::string a = argv[i];
+        const Option* opt = findOption(a);
+        if (!opt) {
             error = "unknown option " + a;
             return std::nullopt;
         }
+        std::string value;
+        if (!opt->value.empty()) {
+            // The next option is not this one's value: `--lang --script x.txt` lacks the language.
+            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
+                error = a + " needs a value: " + a + " ";
+                error.append(opt->value);
+                return std::nullopt;
+            }
+            value = argv[++i];
+        }
+        error = opt->take(o, value);
+        if (!error.empty()) return std::nullopt;
     }
     return o;
+}
+
+std::string App::usage(const std::string& program) const {
+    std::string out = usageLine(program) + "\n\n";
+    for (const Option& opt : kOptions) {
+        std::string left = "  ";
+        left.append(opt.name);
+        if (!opt.value.empty()) left.append(" ").append(opt.value);
+        left.resize(std::max<std::size_t>(left.size() + 2, 20), ' ');
+        std::string what(opt.what);
+        if (opt.name == "--assets") {
+            if (!settings_.assetFolders.empty()) {
+                what += ", which holds";
+                for (std::size_t k = 0; k < settings_.assetFolders.size(); ++k)
+                    what += (k ? " and " : " ") + settings_.assetFolders[k] + "/";
+            }
+            if (!settings_.assetVariable.empty()) what += " (also " + settings_.assetVariable + ")";
+        } else if (opt.name == "--lang" && !settings_.languages.empty()) {
+            what += ": ";
+            for (std::size_t k = 0; k < settings_.languages.size(); ++k)
+                what += (k ? ", " : "") + settings_.languages[k].first + " (" + settings_.languages[k].second + ")";
+        } else if (opt.name == "--scale") {
+            what.insert(what.size() - 1, ", " + std::to_string(settings_.windowScale) + " in a window");
+        }
+        out += left + what + "\n";
+    }
+    return out;
+}
+
+std::string App::chooseAssets(RunOptions& o) const {
+    std::string namedBy = "--assets";
+    if (o.assets.empty() && !settings_.assetVariable.empty()) {
+        if (const char* v = std::getenv(settings_.assetVariable.c_str()); v && *v) {
+            o.assets = v;
+            namedBy = settings_.assetVariable;
+        }
+    }
+    std::error_code ec;
+    if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec))
+        return namedBy + " " + o.assets + ": no such folder (it holds the pictures and sounds)";
+    return {};
 }
 
 static void resetEngine() {
@@ -292,15 +430,16 @@ void App::advance(double ms) {
 }
 
 int App::run(int argc, char** argv, std::function<void()> startFn) {
+    const std::string program = argc > 0 ? argv[0] : "app";
     std::string error;
     auto o = parseArgs(argc, argv, error);
     if (!o) {
-        std::cerr
-            << error << "\n"
-            << "usage: " << (argc > 0 ? argv[0] : "app")
-            << " [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]"
-               " [--list-screens]\n";
+        std::cerr << error << "\n" << usageLine(program) << "\n" << program << " --help says what each option does\n";
         return 2;
+    }
+    if (o->help) {
+        std::cout << usage(program);
+        return 0;
     }
     if (o->listScreens) {
         for (auto& id : screenIds()) std::cout << id << "\n";
@@ -310,6 +449,13 @@ int App::run(int argc, char** argv, std::function<void()> startFn) {
         std::cerr << "no script " << o->script << "\n";
         return 2;
     }
+    error = chooseAssets(*o);
+    if (!error.empty()) {
+        std::cerr << error << "\n";
+        return 2;
+    }
+    impl_->noAssets = reportAssets(settings_, o->assets.empty() ? settings_.assetRoot : o->assets);
+    reportLanguage(settings_, o->lang);
     if (!start(*o, std::move(startFn))) return 1;
     int status = 0;
     if (!o->script.empty()) {

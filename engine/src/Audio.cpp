@@ -75,7 +75,7 @@ SoundPtr Audio::load(const std::string& file) {
             if (freq > 0 && ch > 0 && bytes > 0) s->lengthMs_ = 1000.0 * c->alen / (freq * ch * bytes);
         }
     }
-    if (s->missing_) logOnce("Missing sound: " + file);
+    if (s->missing_) logMissingAsset("Missing sound: " + file);
     cache_.push_back(s);
     return s;
 }

@@ -11,7 +11,9 @@
 
 #include "engine/App.h"
 #include "engine/Audio.h"
+#include "engine/Files.h"
 #include "engine/Log.h"
+#include "engine/Platform.h"
 #include "engine/SceneManager.h"
 #include "internal.h"
 
@@ -247,7 +249,9 @@ void ScriptRunner::builtins() {
     add("echo", [](ScriptCall& c) { std::cout << c.rest << std::endl; });
     add("shot", [](ScriptCall& c) {
         if (c.rest.empty()) return c.invalid("shot needs a file name");
-        if (!app().screenshot(c.rest)) c.fail("could not write " + c.rest);
+        // A name without a folder lands in the documents folder, never in the folder the run was started from.
+        const std::string path = joinPath(documentsDir(), c.rest);
+        if (!app().screenshot(path)) c.fail("could not write " + path);
     });
     add(
         "expect-scene",

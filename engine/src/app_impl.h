@@ -33,6 +33,7 @@ struct App::Impl {
     std::map<int, Point> starts;
     bool suspended = false;
     bool sdlUp = false;
+    bool noAssets = false;  // the asset folder holds none of the settings' asset folders
     float scale = 1, offX = 0, offY = 0;
 };
 

@@ -256,6 +256,9 @@ void catchExitSignals();
 bool takeExitSignal();
 // Whether pictures exist, remembered, and "Missing picture" said once.
 bool assetExists(const std::string& file);
+// Says once that a picture or sound is missing; nothing when the asset folder was found to hold none at all (that was
+// said once, naming the folder, and each file would only repeat it).
+void logMissingAsset(const std::string& line);
 std::string resolveAsset(const std::string& file);
 std::string hiResName(const std::string& file, const std::string& suffix);
 

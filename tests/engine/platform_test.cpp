@@ -53,12 +53,27 @@ TEST_F(Platform, CommandLineOptions) {
     EXPECT_FLOAT_EQ(o->scale.value_or(0), 2);
     EXPECT_EQ(o->script, "s.txt");
     EXPECT_TRUE(o->listScreens);
-    for (auto bad : {std::vector<const char*>{"selva", "--seed"},
-                     {"selva", "--seed", "x1"},
-                     {"selva", "--scale", "-1"},
-                     {"selva", "--fly"}}) {
-        EXPECT_FALSE(App::parseArgs(static_cast<int>(bad.size()), const_cast<char**>(bad.data()), err).has_value())
-            << bad[1];
+    // Each error names the option that is wrong.
+    const std::pair<std::vector<const char*>, std::string> bad[] = {
+        {{"selva", "--seed"}, "--seed needs a value"},
+        {{"selva", "--seed", "x1"}, "--seed x1: N is a whole number"},
+        {{"selva", "--scale", "-1"}, "--scale -1: S is"},
+        {{"selva", "--scale", "nan"}, "--scale nan: S is"},
+        {{"selva", "--scale", "0"}, "a number above 0 and at most 16"},
+        {{"selva", "--lang", "--script", "x.txt"}, "--lang needs a value: --lang CODE"},
+        {{"selva", "--fly"}, "unknown option --fly"},
+    };
+    for (const auto& [args, message] : bad) {
+        err.clear();
+        EXPECT_FALSE(App::parseArgs(static_cast<int>(args.size()), const_cast<char**>(args.data()), err).has_value())
+            << args[1];
+        EXPECT_NE(err.find(message), std::string::npos) << err;
+    }
+    for (const char* help : {"--help", "-h"}) {
+        const char* args[] = {"selva", help};
+        auto h = App::parseArgs(2, const_cast<char**>(args), err);
+        ASSERT_TRUE(h.has_value()) << help;
+        EXPECT_TRUE(h->help) << help;
     }
     EXPECT_EQ(documentsDir(), dataDir);
     EXPECT_EQ(platformName(), "headless");

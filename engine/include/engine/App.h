@@ -3,7 +3,7 @@
 // or the headless backend (no window, no audio device, frames as fast as they compute).
 //
 //   PROGRAM [--headless] [--data-dir DIR] [--assets DIR] [--lang CODE] [--seed N] [--scale S] [--script FILE]
-//           [--list-screens]
+//           [--list-screens] [--help]
 //
 // Each frame: system notices and input (touches), then timers, tweens, frame listeners, sprites, scroll views,
 // particles, audio bookkeeping and the scene manager's transition, then drawing (headless: only when a screenshot
@@ -32,9 +32,14 @@ struct AppSettings {
     std::string name = "app";
     float contentWidth = 480, contentHeight = 320;  // landscape
     int fps = 30;
-    double hiResScale = 1.6;              // from this many device pixels per content unit ...
-    std::string hiResSuffix = "@2";       // ... pictures are taken from the file with this suffix before the extension
-    std::string assetRoot = ".";          // pictures and sounds are found relative to this folder
+    double hiResScale = 1.6;         // from this many device pixels per content unit ...
+    std::string hiResSuffix = "@2";  // ... pictures are taken from the file with this suffix before the extension
+    std::string assetRoot = ".";     // pictures and sounds are found relative to this folder
+    std::string assetVariable{};     // an environment variable that names another folder (after --assets)
+    // What an asset folder holds: one with none of these folders is reported.
+    std::vector<std::string> assetFolders{};
+    // The languages the app has texts in (code, name in English); the first stands in for any other.
+    std::vector<std::pair<std::string, std::string>> languages{};
     std::vector<int> reservedChannels{};  // never taken by sounds played without a channel
     // Font family -> families to try when it is not installed, in order.
     std::vector<std::pair<std::string, std::vector<std::string>>> fontSubstitutes{};
@@ -52,6 +57,7 @@ struct RunOptions {
     std::optional<float> scale{};
     std::string script{};
     bool listScreens = false;
+    bool help = false;
 };
 
 class App {
@@ -65,8 +71,13 @@ public:
     // Returns the process exit status. `start` runs again on a script's `restart`, after everything was torn down.
     int run(int argc, char** argv, std::function<void()> start);
 
-    // Parses the options of the command line; on error returns nothing and sets `error`.
+    // Parses the options of the command line; on error returns nothing and sets `error` (which names the option).
     static std::optional<RunOptions> parseArgs(int argc, char** argv, std::string& error);
+    // The options one a line with what each does, as --help prints them.
+    std::string usage(const std::string& program) const;
+    // Checks the folder of the pictures and sounds the options (or the settings' variable) name: sets the options'
+    // folder, and returns the error when the folder named does not exist.
+    std::string chooseAssets(RunOptions& o) const;
 
     // The script runner, to which the game adds its own commands.
     ScriptRunner& script();
