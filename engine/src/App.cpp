@@ -133,44 +133,32 @@ std::string takeScale(RunOptions& o, const std::string& v) {
     return {};
 }
 
+// A switch sets its flag; a text option keeps its value as it stands.
+template <bool RunOptions::*flag>
+std::string setSwitch(RunOptions& o, const std::string&) {
+    o.*flag = true;
+    return {};
+}
+
+template <std::string RunOptions::*field>
+std::string keepText(RunOptions& o, const std::string& v) {
+    o.*field = v;
+    return {};
+}
+
 constexpr Option kOptions[] = {
     {"--headless", "", "no window and no audio device: frames follow each other as fast as they compute",
-     [](RunOptions& o, const std::string&) {
-         o.headless = true;
-         return std::string();
-     }},
+     setSwitch<&RunOptions::headless>},
     {"--data-dir", "DIR", "the documents folder, where the saved files are kept (default: the per-user data folder)",
-     [](RunOptions& o, const std::string& v) {
-         o.dataDir = v;
-         return std::string();
-     }},
-    {"--assets", "DIR", "the folder of the pictures and sounds",
-     [](RunOptions& o, const std::string& v) {
-         o.assets = v;
-         return std::string();
-     }},
-    {"--lang", "CODE", "the language of the texts (default: the system's)",
-     [](RunOptions& o, const std::string& v) {
-         o.lang = v;
-         return std::string();
-     }},
+     keepText<&RunOptions::dataDir>},
+    {"--assets", "DIR", "the folder of the pictures and sounds", keepText<&RunOptions::assets>},
+    {"--lang", "CODE", "the language of the texts (default: the system's)", keepText<&RunOptions::lang>},
     {"--seed", "N", "the seed of every random number (default: the same at every run)", takeSeed},
     {"--scale", "S", "device pixels per content unit, above 0 and at most 16 (default: 1 headless)", takeScale},
     {"--script", "FILE", "plays the script FILE, then exits; a shot without a folder goes to the documents folder",
-     [](RunOptions& o, const std::string& v) {
-         o.script = v;
-         return std::string();
-     }},
-    {"--list-screens", "", "prints the identifier of every screen, then exits",
-     [](RunOptions& o, const std::string&) {
-         o.listScreens = true;
-         return std::string();
-     }},
-    {"--help", "", "prints this, then exits (also -h)",
-     [](RunOptions& o, const std::string&) {
-         o.help = true;
-         return std::string();
-     }},
+     keepText<&RunOptions::script>},
+    {"--list-screens", "", "prints the identifier of every screen, then exits", setSwitch<&RunOptions::listScreens>},
+    {"--help", "", "prints this, then exits (also -h)", setSwitch<&RunOptions::help>},
 };
 
 const Option* findOption(std::string_view name) {
