@@ -209,12 +209,9 @@ Renderer::~Renderer() {
         if (p.s) SDL_FreeSurface(p.s);
     for (auto& [k, m] : masked_)
         if (m.tex.tex) SDL_DestroyTexture(m.tex.tex);
-    for (auto* m : {&pictures_, &placeholders_})
+    for (auto* m : {&pictures_, &placeholders_, &texts_, &rounded_})
         for (auto& [k, e] : *m)
             if (e.t.tex) SDL_DestroyTexture(e.t.tex);
-    for (auto* m : {&texts_, &rounded_})
-        for (auto& [k, t] : *m)
-            if (t.tex) SDL_DestroyTexture(t.tex);
     for (auto& [k, t] : scratch_)
         if (t.tex) SDL_DestroyTexture(t.tex);
     if (white_.tex) SDL_DestroyTexture(white_.tex);
@@ -331,7 +328,7 @@ void Renderer::trim(std::size_t keepBytes) {
     };
     std::vector<Victim> victims;
     std::size_t spare = 0;
-    for (auto* cache : {&pictures_, &placeholders_})
+    for (auto* cache : {&pictures_, &placeholders_, &texts_, &rounded_})
         for (auto it = cache->begin(); it != cache->end(); ++it) {
             Entry& e = it->second;
             if (named.count(e.file) || frame_ - e.used < 2) continue;
@@ -426,7 +423,10 @@ const Renderer::Tex* Renderer::roundedRect(float w, float h, float radius) {
     float rad = std::min(radius * scale_, std::min(pw, ph) / 2.f);
     std::string key = std::to_string(pw) + "x" + std::to_string(ph) + "r" + std::to_string(rad);
     auto it = rounded_.find(key);
-    if (it != rounded_.end()) return &it->second;
+    if (it != rounded_.end()) {
+        it->second.used = frame_;
+        return &it->second.t;
+    }
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, pw, ph, 32, SDL_PIXELFORMAT_RGBA32);
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int yy = 0; yy < ph; ++yy)
@@ -438,30 +438,33 @@ const Renderer::Tex* Renderer::roundedRect(float w, float h, float radius) {
         }
     Tex t = makeTexture(s);
     SDL_FreeSurface(s);
-    return &rounded_.emplace(key, t).first->second;
+    // Named by nothing on the stage: freed once not drawn for a moment, as a placeholder is.
+    return &keep(rounded_, key, "rounded|" + key, t).t;
+}
+
+std::string textName(const TextOptions& o) {
+    // Nothing a picture's file is named like: the two never meet in one cache, but they do in what the stage names.
+    return "text|" + o.font + "|" + std::to_string(o.size) + "|" + std::to_string(o.width) + "|" +
+           std::to_string(static_cast<int>(o.align)) + "|" + o.text;
 }
 
 const Renderer::Tex* Renderer::text(const TextOptions& o, float& wUnits, float& hUnits) {
-    std::string key = o.font + "|" + std::to_string(o.size) + "|" + std::to_string(o.width) + "|" +
-                      std::to_string(static_cast<int>(o.align)) + "|" + std::to_string(scale_) + "|" + o.text;
+    std::string name = textName(o);
+    std::string key = name + "|" + std::to_string(scale_);
     auto it = texts_.find(key);
     if (it == texts_.end()) {
-        if (texts_.size() > 400) {
-            flush();
-            for (auto& [k, t] : texts_)
-                if (t.tex) SDL_DestroyTexture(t.tex);
-            texts_.clear();
-            batchTex_ = nullptr;
-        }
         SDL_Surface* s = renderTextSurface(o, scale_);
         Tex t = makeTexture(s);
         if (s) SDL_FreeSurface(s);
-        it = texts_.emplace(key, t).first;
+        keep(texts_, key, name, t);
+        it = texts_.find(key);
     }
-    if (!it->second.tex) return nullptr;
-    wUnits = it->second.w / scale_;
-    hUnits = it->second.h / scale_;
-    return &it->second;
+    Entry& e = it->second;
+    e.used = frame_;
+    if (!e.t.tex) return nullptr;
+    wUnits = e.t.w / scale_;
+    hUnits = e.t.h / scale_;
+    return &e.t;
 }
 
 static SDL_BlendMode sdlBlend(Blend b) {

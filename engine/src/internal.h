@@ -112,7 +112,7 @@ public:
     void quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, Color c, float alpha, Blend b);
     void flush();
     void setClip(const SDL_Rect* r);
-    // Text textures are cached by their options and the scale.
+    // A text's texture, by its options and the scale; kept, counted and freed as pictures are.
     const Tex* text(const TextOptions& o, float& wUnits, float& hUnits);
     void beginFrame();
     // A picture's pixels, for masks (RGBA32, the same file choice as picture()).
@@ -122,7 +122,8 @@ public:
                       const std::string& maskFile, const Affine& objectToMask, float w, float h, float maskW,
                       float maskH);
 
-    // Bytes held in pictures, placeholders, mask pixels and masked copies (texts and scratch space aside).
+    // Bytes held in pictures, placeholders, texts, rounded rectangles, mask pixels and masked copies (scratch space
+    // aside).
     std::size_t pictureBytes() const { return pictureBytes_; }
     // Frees what nothing on the stage names and was not drawn in the last frames, least recently drawn first,
     // until such pictures hold at most keepBytes.
@@ -171,8 +172,8 @@ private:
     Uint32 withAlpha_ = 0, opaque_ = 0;
     std::map<std::string, Entry> pictures_;
     std::map<std::string, Entry> placeholders_;
-    std::map<std::string, Tex> texts_;
-    std::map<std::string, Tex> rounded_;
+    std::map<std::string, Entry> texts_;
+    std::map<std::string, Entry> rounded_;
     struct Pixels {
         SDL_Surface* s = nullptr;
         long long used = 0;
@@ -202,7 +203,9 @@ private:
 // renderer's thread).
 void inParallel(int n, const std::function<void(int, int)>& body);
 
-// The picture files that objects at or under `o` name (pictures, sprite sheets, masks).
+// What the stage names a text's texture by: its options but its colour, which is applied as it is drawn.
+std::string textName(const TextOptions& o);
+// The picture files that objects at or under `o` name (pictures, sprite sheets, masks), and their texts.
 void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
 // Decodes a picture for every live renderer now, so that a screen's first frame finds it ready; within a
 // PictureBatch, when the batch ends.

@@ -284,6 +284,53 @@ TEST_F(Drawing, PicturesAreDecodedWhenMadeAndFreedWhenNothingShowsThem) {
     release();
 }
 
+// Texts are pictures for memory: each counted as it is made, freed once nothing on the stage shows it (but for the
+// same bounded cache), and drawn again, the same, when it comes back.
+TEST_F(Drawing, TextsAreCountedAndFreedAsPicturesAndDrawnTheSameWhenTheyComeBack) {
+    // A page of some forty lines: at scale 2 about 7 MiB, so that four pass the cache.
+    auto page = [](int i) {
+        std::string words;
+        for (int k = 0; k < 80; ++k) words += "page" + std::to_string(i) + " word" + std::to_string(k) + " ";
+        return TextOptions{.text = words, .font = "DejaVu Sans", .size = 22, .width = 460};
+    };
+    auto pixelsOf = [](const Target& t) {
+        const SDL_Surface* s = t.pixels();
+        const auto* p = static_cast<const Uint8*>(s->pixels);
+        return std::vector<Uint8>(p, p + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
+    };
+    Target t(false, 960, 640);
+    ASSERT_NE(t.renderer, nullptr);
+    draw(t, 2);  // the renderer exists from now on
+    const std::size_t before = pictureBytes();
+    auto shown = game().text(page(0), 10, 10);
+    const std::size_t one = pictureBytes() - before;  // before any frame
+    EXPECT_GE(one, std::size_t{920} * 1500 * 4);
+    draw(t, 2);
+    const std::vector<Uint8> first = pixelsOf(t);
+    shown->removeSelf();
+    for (int i = 0; i < 3; ++i) draw(t, 2);
+    auto group = std::make_shared<Group>();
+    stage().insert(group);
+    for (int i = 1; i <= 4; ++i) {
+        std::size_t b = pictureBytes();
+        game().text(*group, page(i), 10, 10);
+        EXPECT_GE(pictureBytes() - b, one * 9 / 10) << "page " << i;
+    }
+    EXPECT_GE(peakPictureBytes(), before + 5 * one * 9 / 10);
+    group->removeSelf();
+    for (int i = 0; i < 3; ++i) draw(t, 2);
+    EXPECT_LE(pictureBytes(), before + (std::size_t{16} << 20));
+    // The first page, least recently drawn, went first: shown again, it is made again and looks as it did.
+    const std::size_t trimmed = pictureBytes();
+    stage().insert(shown);
+    EXPECT_EQ(pictureBytes() - trimmed, 0u);  // not made until it is drawn or remade
+    draw(t, 2);
+    EXPECT_EQ(pictureBytes() - trimmed, one);
+    EXPECT_TRUE(pixelsOf(t) == first);
+    shown->removeSelf();
+    release();
+}
+
 // A masked picture is drawn from its pixels and its mask's: both are decoded when the mask is set, not in the first
 // frame, and the first frame draws the picture through the mask.
 // A screen's pictures, decoded together as it is built (a pop-up's too): all of them before its first frame, each
