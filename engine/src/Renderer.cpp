@@ -5,9 +5,12 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
 #include <cstring>
 #include <filesystem>
+#include <mutex>
 #include <set>
+#include <thread>
 
 #include "engine/Log.h"
 #include "internal.h"
@@ -138,7 +141,8 @@ std::vector<Renderer*>& liveRenderers() {
 
 std::size_t g_peakBytes = 0;
 
-void notePeak() { g_peakBytes = std::max(g_peakBytes, pictureBytes()); }
+// `transient`: bytes held for a moment besides the pictures, such as a picture's pixels while its texture is made.
+void notePeak(std::size_t transient = 0) { g_peakBytes = std::max(g_peakBytes, pictureBytes() + transient); }
 
 std::size_t bytesOf(const Renderer::Tex& t) {
     return static_cast<std::size_t>(t.w) * static_cast<std::size_t>(t.h) * 4;
@@ -217,44 +221,94 @@ Renderer::~Renderer() {
     if (white_.tex) SDL_DestroyTexture(white_.tex);
 }
 
-SDL_Surface* Renderer::inTextureLayout(SDL_Surface* s) const {
-    if (!s || !software_) return s;
-    // Streaming, in a 32-bit format the renderer keeps as it is, so that a turned copy can read the pixels back.
-    // On a window, in the window's channel order, and without alpha when the picture has none: SDL then copies it
-    // instead of blending.
+namespace {
+
+// The format SDL_CreateTextureFromSurface would choose for s among the renderer's formats.
+Uint32 chosenAsSdlDoes(SDL_Surface* s, const std::vector<Uint32>& formats) {
+    const SDL_PixelFormat* f = s->format;
+    bool key = SDL_HasColorKey(s);
+    bool needAlpha = f->Amask || key;
+    if (const SDL_Palette* pal = f->palette) {
+        // A palette whose entries are neither all opaque nor all transparent has alpha.
+        bool allOpaque = true, allClear = true;
+        for (int i = 0; i < pal->ncolors; ++i) {
+            allOpaque = allOpaque && pal->colors[i].a == SDL_ALPHA_OPAQUE;
+            allClear = allClear && pal->colors[i].a == SDL_ALPHA_TRANSPARENT;
+        }
+        if (!allOpaque && !allClear) needAlpha = true;
+    }
+    auto has = [&](Uint32 want) { return std::find(formats.begin(), formats.end(), want) != formats.end(); };
+    if (!f->Amask && key) {
+        if (f->format == SDL_PIXELFORMAT_RGB888 && has(SDL_PIXELFORMAT_ARGB8888)) return SDL_PIXELFORMAT_ARGB8888;
+        if (f->format == SDL_PIXELFORMAT_BGR888 && has(SDL_PIXELFORMAT_ABGR8888)) return SDL_PIXELFORMAT_ABGR8888;
+    } else if (has(f->format)) {
+        return f->format;
+    }
+    for (Uint32 c : formats)
+        if (!SDL_ISPIXELFORMAT_FOURCC(c) && SDL_ISPIXELFORMAT_ALPHA(c) == needAlpha) return c;
+    return formats.empty() ? Uint32{SDL_PIXELFORMAT_ARGB8888} : formats.front();
+}
+
+// Converts s into the texture a band of rows at a time, as SDL_ConvertSurface would convert it whole.
+void convertInto(SDL_Texture* tex, SDL_Surface* s, Uint32 format) {
+    SDL_PixelFormat* pf = SDL_AllocFormat(format);
+    if (!pf) return;
+    constexpr int kBandBytes = 256 << 10;
+    const int rows = std::max(1, kBandBytes / std::max(1, s->w * 4));
+    Uint32 key = 0;
+    const bool keyed = SDL_GetColorKey(s, &key) == 0;
+    for (int y = 0; y < s->h; y += rows) {
+        const int h = std::min(rows, s->h - y);
+        SDL_Surface* band =
+            SDL_CreateRGBSurfaceWithFormatFrom(static_cast<Uint8*>(s->pixels) + std::ptrdiff_t{y} * s->pitch, s->w, h,
+                                               s->format->BitsPerPixel, s->pitch, s->format->format);
+        if (!band) break;
+        if (s->format->palette) SDL_SetSurfacePalette(band, s->format->palette);
+        if (keyed) SDL_SetColorKey(band, SDL_TRUE, key);
+        if (SDL_Surface* c = SDL_ConvertSurface(band, pf, 0)) {
+            SDL_Rect r{0, y, s->w, h};
+            SDL_UpdateTexture(tex, &r, c->pixels, c->pitch);
+            SDL_FreeSurface(c);
+        }
+        SDL_FreeSurface(band);
+    }
+    SDL_FreeFormat(pf);
+}
+
+}  // namespace
+
+Renderer::TextureLayout Renderer::layoutOf(SDL_Surface* s) const {
     Uint32 f = s->format->format;
+    if (!software_) {
+        Uint32 want = chosenAsSdlDoes(s, formats_);
+        return {want, want == f && !(s->format->Amask && SDL_HasColorKey(s))};
+    }
+    // In a 32-bit format the renderer keeps as it is. On a window, in the window's channel order, and without
+    // alpha when the picture has none: SDL then copies it instead of blending.
     bool alpha = SDL_ISPIXELFORMAT_ALPHA(f) || SDL_HasColorKey(s) || SDL_ISPIXELFORMAT_INDEXED(f);
     Uint32 want = withAlpha_ ? (alpha ? withAlpha_ : opaque_) : Uint32{SDL_PIXELFORMAT_ARGB8888};
     bool direct = withAlpha_ ? f == want
                              : SDL_BITSPERPIXEL(f) == 32 && SDL_ISPIXELFORMAT_ALPHA(f) &&
                                    std::find(formats_.begin(), formats_.end(), f) != formats_.end();
-    return direct ? s : SDL_ConvertSurfaceFormat(s, want, 0);
-}
-
-Renderer::Tex Renderer::textureOf(SDL_Surface* c) {
-    Tex t;
-    if (!c) return t;
-    if (!software_) {
-        t.tex = SDL_CreateTextureFromSurface(r_, c);
-    } else {
-        t.tex = SDL_CreateTexture(r_, c->format->format, SDL_TEXTUREACCESS_STREAMING, c->w, c->h);
-        if (t.tex) {
-            if (SDL_MUSTLOCK(c)) SDL_LockSurface(c);
-            SDL_UpdateTexture(t.tex, nullptr, c->pixels, c->pitch);
-            if (SDL_MUSTLOCK(c)) SDL_UnlockSurface(c);
-        }
-    }
-    t.w = c->w;
-    t.h = c->h;
-    t.opaque = software_ && !SDL_ISPIXELFORMAT_ALPHA(c->format->format);
-    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
-    return t;
+    return {direct ? f : want, direct};
 }
 
 Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
-    SDL_Surface* c = inTextureLayout(s);
-    Tex t = textureOf(c);
-    if (c && c != s) SDL_FreeSurface(c);
+    Tex t;
+    if (!s) return t;
+    const TextureLayout l = layoutOf(s);
+    // Streaming on the software renderer, so that a turned copy can read the pixels back.
+    t.tex =
+        SDL_CreateTexture(r_, l.format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, s->w, s->h);
+    t.w = s->w;
+    t.h = s->h;
+    t.opaque = software_ && !SDL_ISPIXELFORMAT_ALPHA(l.format);
+    if (!t.tex) return t;
+    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+    if (l.asTheyStand) SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch);
+    else convertInto(t.tex, s, l.format);
+    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
     return t;
 }
 
@@ -292,27 +346,72 @@ const Renderer::Tex* Renderer::picture(const std::string& file) {
 void Renderer::decodePictures(const std::vector<std::string>& files) {
     struct Job {
         std::string file, path;
-        SDL_Surface* pixels = nullptr;
+        bool missing = false;
     };
     std::vector<Job> jobs;
     std::set<std::string> seen;
     for (const std::string& f : files)
         if (!pictures_.count(f) && seen.insert(f).second) jobs.push_back({f, pathOf(f)});
-    // Decoding and converting touch only the job's own surface; textures are made here, on the renderer's thread.
-    // Each thread takes the next picture until none is left, so that one large picture does not hold up the rest.
+    // Each thread decodes the next picture until none is left, so that one large picture does not hold up the
+    // rest. The renderer's thread makes each picture's texture as soon as it is decoded and frees its pixels: a
+    // screen is never held twice, and a thread decodes at most one picture ahead of the textures.
+    struct Decoded {
+        std::size_t job;
+        SDL_Surface* pixels;
+    };
+    std::mutex m;
+    std::condition_variable readyOne, roomForOne;
+    std::vector<Decoded> ready;
+    std::size_t readyBytes = 0;
     std::atomic<std::size_t> next{0};
+    const std::size_t ahead = static_cast<std::size_t>(std::max(1, parallelParts() - 1));
+    auto bytesOfSurface = [](const SDL_Surface* p) {
+        return p ? static_cast<std::size_t>(p->pitch) * static_cast<std::size_t>(p->h) : 0;
+    };
+    auto makeOne = [&](const Decoded& d, std::size_t alsoWaiting) {
+        Job& j = jobs[d.job];
+        j.missing = !d.pixels;
+        keep(pictures_, j.file, j.file, makeTexture(d.pixels));
+        // The pixels and the texture are both held for a moment, with the pictures decoded meanwhile.
+        notePeak(bytesOfSurface(d.pixels) + alsoWaiting);
+        if (d.pixels) SDL_FreeSurface(d.pixels);
+    };
+    const std::thread::id renderers = std::this_thread::get_id();
     inParallel(static_cast<int>(jobs.size()), [&](int, int) {
-        for (std::size_t i; (i = next++) < jobs.size();) {
-            SDL_Surface* decoded = IMG_Load(jobs[i].path.c_str());
-            jobs[i].pixels = inTextureLayout(decoded);
-            if (decoded && decoded != jobs[i].pixels) SDL_FreeSurface(decoded);
+        if (std::this_thread::get_id() != renderers) {
+            for (std::size_t i; (i = next++) < jobs.size();) {
+                SDL_Surface* p = IMG_Load(jobs[i].path.c_str());
+                std::unique_lock<std::mutex> lock(m);
+                roomForOne.wait(lock, [&] { return ready.size() < ahead; });
+                ready.push_back({i, p});
+                readyBytes += bytesOfSurface(p);
+                readyOne.notify_one();
+            }
+            return;
+        }
+        for (std::size_t made = 0; made < jobs.size(); ++made) {
+            std::unique_lock<std::mutex> lock(m);
+            if (ready.empty()) {
+                // Nothing decoded waits: decode the next picture here, if one is left, or wait for one.
+                lock.unlock();
+                if (std::size_t i = next++; i < jobs.size()) {
+                    makeOne({i, IMG_Load(jobs[i].path.c_str())}, 0);
+                    continue;
+                }
+                lock.lock();
+                readyOne.wait(lock, [&] { return !ready.empty(); });
+            }
+            Decoded d = ready.front();
+            ready.erase(ready.begin());
+            readyBytes -= bytesOfSurface(d.pixels);
+            const std::size_t waiting = readyBytes;
+            lock.unlock();
+            roomForOne.notify_one();
+            makeOne(d, waiting);
         }
     });
-    for (Job& j : jobs) {
-        if (!j.pixels) logOnce("Missing picture: " + j.file);
-        keep(pictures_, j.file, j.file, textureOf(j.pixels));
-        if (j.pixels) SDL_FreeSurface(j.pixels);
-    }
+    for (const Job& j : jobs)
+        if (j.missing) logOnce("Missing picture: " + j.file);
 }
 
 void Renderer::trim(std::size_t keepBytes) {

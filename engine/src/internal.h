@@ -140,12 +140,15 @@ private:
     };
     // The file read for a picture: its "@2" form from the high-resolution scale on, when that file exists.
     std::string pathOf(const std::string& file) const;
+    // The format a surface's texture takes, and whether its pixels go in as they stand.
+    struct TextureLayout {
+        Uint32 format = 0;
+        bool asTheyStand = false;
+    };
+    TextureLayout layoutOf(SDL_Surface* s) const;
+    // A texture of a surface's pixels, converted into it a band of rows at a time: the picture is never held in a
+    // second whole copy on the way. On the renderer's thread only.
     Tex makeTexture(SDL_Surface* s);
-    // The pixels of a decoded picture in the layout its texture takes: s itself, or a copy for the caller to free.
-    // It reads only what the constructor set, so that pictures can be made ready on other threads.
-    SDL_Surface* inTextureLayout(SDL_Surface* s) const;
-    // A texture of a surface already in that layout.
-    Tex textureOf(SDL_Surface* s);
     Entry& keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t);
     void drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col);
 
@@ -202,6 +205,8 @@ private:
 // slice, and returns when every slice is done. The slices must touch nothing in common; one caller at a time (the
 // renderer's thread).
 void inParallel(int n, const std::function<void(int, int)>& body);
+// How many threads inParallel shares work among, the calling one included.
+int parallelParts();
 
 // What the stage names a text's texture by: its options but its colour, which is applied as it is drawn.
 std::string textName(const TextOptions& o);
