@@ -457,6 +457,13 @@ void Renderer::trim(std::size_t keepBytes) {
         v.drop();
         spare -= v.bytes;
         pictureBytes_ -= v.bytes;
+        freedSinceReturned_ += v.bytes;
+    }
+    // Once a screen's worth has gone (the old screen of a change), the heap gives back what it keeps; not for every
+    // small text, as giving back walks the whole heap.
+    if (freedSinceReturned_ >= kReturnedBytes) {
+        returnFreedMemory();
+        freedSinceReturned_ = 0;
     }
 }
 

@@ -130,6 +130,8 @@ public:
     void trim(std::size_t keepBytes);
     // Pictures not named on the stage are kept up to this many bytes.
     static constexpr std::size_t kCacheBytes = std::size_t{16} << 20;
+    // Bytes of pictures freed after which the heap is asked to give its free memory back.
+    static constexpr std::size_t kReturnedBytes = std::size_t{4} << 20;
 
 private:
     struct Entry {
@@ -192,6 +194,7 @@ private:
     std::map<Uint32, Tex> scratch_;
     long long frame_ = 0;
     std::size_t pictureBytes_ = 0;
+    std::size_t freedSinceReturned_ = 0;
     Tex white_{};
     // batch
     SDL_Texture* batchTex_ = nullptr;
@@ -207,6 +210,11 @@ private:
 void inParallel(int n, const std::function<void(int, int)>& body);
 // How many threads inParallel shares work among, the calling one included.
 int parallelParts();
+
+// Sets the C library's heap up so that freed pictures go back to the system (once, before the engine's threads).
+void tuneHeap();
+// Gives the system back the free memory the heap holds, as when a screen's pictures have gone.
+void returnFreedMemory();
 
 // What the stage names a text's texture by: its options but its colour, which is applied as it is drawn.
 std::string textName(const TextOptions& o);
