@@ -99,6 +99,7 @@ public:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // on the software renderer, pixels without alpha
+        std::size_t bytes() const { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
     };
     // The picture of a file, or nothing when it is missing.
     const Tex* picture(const std::string& file);
@@ -203,6 +204,13 @@ private:
     std::vector<SDL_Vertex> verts_;
     std::vector<int> idx_;
 };
+
+// Notes the most picture memory held at once, with `transient` bytes held for a moment besides the pictures (a
+// picture's pixels while its texture is made).
+void notePicturePeak(std::size_t transient = 0);
+
+// x / 255, exact for x < 65536.
+inline unsigned div255(unsigned x) { return (x * 32897u) >> 23; }
 
 // Runs body(first, last) over slices of [0, n) on a few threads kept for the process, the calling thread taking one
 // slice, and returns when every slice is done. The slices must touch nothing in common; one caller at a time (the
