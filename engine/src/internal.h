@@ -78,8 +78,10 @@ void setProp(DisplayObject& o, Prop p, float v);
 // Draws into an SDL renderer: textures by file (with "@2" choice), placeholders, texts, batched quads.
 //
 // Pictures are decoded when the object that shows them is made (see preparePicture; a screen's together, as it is
-// built) and freed once nothing on the stage names them and they have not been drawn for a moment; a few megabytes
-// of such pictures stay as a cache.
+// built, each texture made as soon as its picture is decoded) and freed once nothing on the stage names them and they
+// have not been drawn for a moment; a few megabytes of such pictures stay as a cache. Texts are rendered when made
+// and kept, counted and freed in the same way. Its parts: PictureCache.cpp, Masks.cpp, Fonts.cpp (texts),
+// SoftwareBlend.cpp and Renderer.cpp (the draw calls).
 //
 // On SDL's software renderer nothing goes through its triangle path: a turned, mirrored or faded picture is
 // resampled straight into a window's pixels (every read inside the picture's own rectangle), or, on a surface, into
