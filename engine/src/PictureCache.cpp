@@ -233,8 +233,8 @@ void Renderer::decodePictures(const std::vector<std::string>& files) {
     for (const std::string& f : files)
         if (!pictures_.count(f) && seen.insert(f).second) jobs.push_back({f, pathOf(f)});
     // Each thread decodes the next picture until none is left, so that one large picture does not hold up the
-    // rest. The renderer's thread makes each picture's texture as soon as it is decoded and frees its pixels: a
-    // screen is never held twice, and a thread decodes at most one picture ahead of the textures.
+    // rest. The renderer's thread makes each picture's texture as soon as it is decoded and frees its pixels, and
+    // no more decoded pictures wait for it than there are threads helping: a screen is never held twice.
     struct Decoded {
         std::size_t job;
         SDL_Surface* pixels;
