@@ -155,6 +155,11 @@ void convertInto(SDL_Texture* tex, SDL_Surface* s, Uint32 format) {
     SDL_FreeFormat(pf);
 }
 
+// Converts s into pixels of the given format laid out with that pitch: a locked texture's own.
+bool convertPixels(SDL_Surface* s, Uint32 format, void* into, int pitch) {
+    return SDL_ConvertPixels(s->w, s->h, s->format->format, s->pixels, s->pitch, format, into, pitch) == 0;
+}
+
 }  // namespace
 
 Renderer::TextureLayout Renderer::layoutOf(SDL_Surface* s) const {
@@ -173,22 +178,38 @@ Renderer::TextureLayout Renderer::layoutOf(SDL_Surface* s) const {
     return {direct ? f : want, direct};
 }
 
-Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
+bool Renderer::convertsLocked(SDL_Surface* s, const TextureLayout& l) const {
+    // A palette or a colour key takes SDL_ConvertSurface's own handling.
+    return software_ && !l.asTheyStand && !s->format->palette && !SDL_HasColorKey(s);
+}
+
+Renderer::Tex Renderer::emptyTexture(SDL_Surface* s, const TextureLayout& l) {
     Tex t;
-    if (!s) return t;
-    const TextureLayout l = layoutOf(s);
     // Streaming on the software renderer, so that a turned copy can read the pixels back.
     t.tex =
         SDL_CreateTexture(r_, l.format, software_ ? SDL_TEXTUREACCESS_STREAMING : SDL_TEXTUREACCESS_STATIC, s->w, s->h);
     t.w = s->w;
     t.h = s->h;
     t.opaque = software_ && !SDL_ISPIXELFORMAT_ALPHA(l.format);
+    if (t.tex) SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+Renderer::Tex Renderer::makeTexture(SDL_Surface* s) {
+    if (!s) return {};
+    const TextureLayout l = layoutOf(s);
+    Tex t = emptyTexture(s, l);
     if (!t.tex) return t;
-    if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-    if (l.asTheyStand) SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch);
-    else convertInto(t.tex, s, l.format);
-    if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-    SDL_SetTextureBlendMode(t.tex, SDL_BLENDMODE_BLEND);
+    void* into = nullptr;
+    int pitch = 0;
+    if (l.asTheyStand) {
+        SDL_UpdateTexture(t.tex, nullptr, s->pixels, s->pitch);
+    } else if (convertsLocked(s, l) && SDL_LockTexture(t.tex, nullptr, &into, &pitch) == 0) {
+        convertPixels(s, l.format, into, pitch);
+        SDL_UnlockTexture(t.tex);
+    } else {
+        convertInto(t.tex, s, l.format);
+    }
     return t;
 }
 
@@ -226,68 +247,101 @@ const Renderer::Tex* Renderer::picture(const std::string& file) {
 void Renderer::decodePictures(const std::vector<std::string>& files) {
     struct Job {
         std::string file, path;
+        SDL_Surface* pixels = nullptr;
+        // Decoded, its texture locked for the thread that decoded it to convert into, converted, done.
+        enum class Stage { decoding, locked, converted, done } stage = Stage::decoding;
+        Tex tex{};
+        Uint32 format = 0;  // of the locked texture
+        void* into = nullptr;
+        int pitch = 0;
         bool missing = false;
     };
     std::vector<Job> jobs;
     std::set<std::string> seen;
     for (const std::string& f : files)
         if (!pictures_.count(f) && seen.insert(f).second) jobs.push_back({f, pathOf(f)});
-    // Each thread decodes the next picture until none is left, so that one large picture does not hold up the
-    // rest. The renderer's thread makes each picture's texture as soon as it is decoded and frees its pixels, and
-    // no more decoded pictures wait for it than there are threads helping: a screen is never held twice.
-    struct Decoded {
-        std::size_t job;
-        SDL_Surface* pixels;
-    };
+    // Each helping thread decodes the next picture until none is left, so that one large picture does not hold up
+    // the rest, and asks the renderer's thread for its texture. That thread makes it at once and either fills it
+    // (a picture whose pixels go in as they stand, or that only SDL_ConvertSurface converts) or, on the software
+    // renderer, locks it for the helping thread to convert the pixels straight into. Each picture is freed as soon
+    // as its texture is filled: a screen is never held twice, and the renderer's thread never holds up the others.
     std::mutex m;
-    std::condition_variable readyOne, roomForOne;
-    std::vector<Decoded> ready;
-    std::size_t readyBytes = 0;
+    std::condition_variable toRenderer, toHelpers;
+    std::vector<std::size_t> news;  // the jobs just decoded or converted, for the renderer's thread
     std::atomic<std::size_t> next{0};
-    const std::size_t ahead = static_cast<std::size_t>(std::max(1, parallelParts() - 1));
-    auto bytesOfSurface = [](const SDL_Surface* p) {
-        return p ? static_cast<std::size_t>(p->pitch) * static_cast<std::size_t>(p->h) : 0;
+    auto finish = [&](Job& j) {
+        j.missing = !j.pixels;
+        keep(pictures_, j.file, j.file, j.tex);
+        // The pixels and the texture are both held for a moment.
+        if (j.pixels)
+            notePicturePeak(static_cast<std::size_t>(j.pixels->pitch) * static_cast<std::size_t>(j.pixels->h));
+        if (j.pixels) SDL_FreeSurface(j.pixels);
+        j.pixels = nullptr;
     };
-    auto makeOne = [&](const Decoded& d, std::size_t alsoWaiting) {
-        Job& j = jobs[d.job];
-        j.missing = !d.pixels;
-        keep(pictures_, j.file, j.file, makeTexture(d.pixels));
-        // The pixels and the texture are both held for a moment, with the pictures decoded meanwhile.
-        notePicturePeak(bytesOfSurface(d.pixels) + alsoWaiting);
-        if (d.pixels) SDL_FreeSurface(d.pixels);
-    };
+    // inParallel shares no job smaller than its threads: the renderer's thread then does it all.
+    const bool helped = parallelParts() > 1 && jobs.size() >= static_cast<std::size_t>(parallelParts());
     const std::thread::id renderers = std::this_thread::get_id();
     inParallel(static_cast<int>(jobs.size()), [&](int, int) {
-        if (std::this_thread::get_id() != renderers) {
-            for (std::size_t i; (i = next++) < jobs.size();) {
-                SDL_Surface* p = IMG_Load(jobs[i].path.c_str());
-                std::unique_lock<std::mutex> lock(m);
-                roomForOne.wait(lock, [&] { return ready.size() < ahead; });
-                ready.push_back({i, p});
-                readyBytes += bytesOfSurface(p);
-                readyOne.notify_one();
+        if (!helped) {
+            for (Job& j : jobs) {
+                j.pixels = IMG_Load(j.path.c_str());
+                j.tex = makeTexture(j.pixels);
+                finish(j);
             }
             return;
         }
-        for (std::size_t made = 0; made < jobs.size(); ++made) {
-            std::unique_lock<std::mutex> lock(m);
-            if (ready.empty()) {
-                // Nothing decoded waits: decode the next picture here, if one is left, or wait for one.
+        if (std::this_thread::get_id() != renderers) {
+            for (std::size_t i; (i = next++) < jobs.size();) {
+                Job& j = jobs[i];
+                SDL_Surface* pixels = IMG_Load(j.path.c_str());
+                std::unique_lock<std::mutex> lock(m);
+                j.pixels = pixels;
+                news.push_back(i);
+                toRenderer.notify_one();
+                toHelpers.wait(lock, [&] { return j.stage != Job::Stage::decoding; });
+                if (j.stage != Job::Stage::locked) continue;
                 lock.unlock();
-                if (std::size_t i = next++; i < jobs.size()) {
-                    makeOne({i, IMG_Load(jobs[i].path.c_str())}, 0);
-                    continue;
+                convertPixels(j.pixels, j.format, j.into, j.pitch);
+                lock.lock();
+                j.stage = Job::Stage::converted;
+                news.push_back(i);
+                toRenderer.notify_one();
+            }
+            return;
+        }
+        for (std::size_t done = 0; done < jobs.size();) {
+            std::unique_lock<std::mutex> lock(m);
+            toRenderer.wait(lock, [&] { return !news.empty(); });
+            std::vector<std::size_t> now = std::move(news);
+            news.clear();
+            lock.unlock();
+            for (std::size_t i : now) {
+                Job& j = jobs[i];
+                Job::Stage stage = Job::Stage::done;
+                if (j.stage == Job::Stage::converted) {
+                    SDL_UnlockTexture(j.tex.tex);
+                } else if (j.pixels) {
+                    const TextureLayout l = layoutOf(j.pixels);
+                    if (convertsLocked(j.pixels, l)) {
+                        j.tex = emptyTexture(j.pixels, l);
+                        j.format = l.format;
+                        if (j.tex.tex && SDL_LockTexture(j.tex.tex, nullptr, &j.into, &j.pitch) == 0)
+                            stage = Job::Stage::locked;
+                    }
+                    if (stage != Job::Stage::locked) {
+                        if (j.tex.tex) SDL_DestroyTexture(j.tex.tex);
+                        j.tex = makeTexture(j.pixels);
+                    }
+                }
+                if (stage == Job::Stage::done) {
+                    finish(j);
+                    ++done;
                 }
                 lock.lock();
-                readyOne.wait(lock, [&] { return !ready.empty(); });
+                j.stage = stage;
+                lock.unlock();
+                toHelpers.notify_all();
             }
-            Decoded d = ready.front();
-            ready.erase(ready.begin());
-            readyBytes -= bytesOfSurface(d.pixels);
-            const std::size_t waiting = readyBytes;
-            lock.unlock();
-            roomForOne.notify_one();
-            makeOne(d, waiting);
         }
     });
     for (const Job& j : jobs)

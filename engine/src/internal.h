@@ -151,9 +151,14 @@ private:
         bool asTheyStand = false;
     };
     TextureLayout layoutOf(SDL_Surface* s) const;
-    // A texture of a surface's pixels, converted into it a band of rows at a time: the picture is never held in a
-    // second whole copy on the way. On the renderer's thread only.
+    // A texture of a surface's pixels, converted straight into it (on the software renderer, into its locked
+    // pixels; elsewhere a band of rows at a time): the picture is never held in a second whole copy on the way. On
+    // the renderer's thread only.
     Tex makeTexture(SDL_Surface* s);
+    // An empty texture for s in the layout l.
+    Tex emptyTexture(SDL_Surface* s, const TextureLayout& l);
+    // Whether s's pixels are converted straight into its locked texture (by any thread, SDL_ConvertPixels).
+    bool convertsLocked(SDL_Surface* s, const TextureLayout& l) const;
     Entry& keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t);
     void drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col);
 
@@ -215,8 +220,8 @@ void notePicturePeak(std::size_t transient = 0);
 inline unsigned div255(unsigned x) { return (x * 32897u) >> 23; }
 
 // Runs body(first, last) over slices of [0, n) on a few threads kept for the process, the calling thread taking one
-// slice, and returns when every slice is done. The slices must touch nothing in common; one caller at a time (the
-// renderer's thread).
+// slice (all of [0, n) when n is less than parallelParts()), and returns when every slice is done. The slices must
+// touch nothing in common; one caller at a time (the renderer's thread).
 void inParallel(int n, const std::function<void(int, int)>& body);
 // How many threads inParallel shares work among, the calling one included.
 int parallelParts();
