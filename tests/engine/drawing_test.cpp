@@ -407,9 +407,10 @@ TEST_F(Drawing, EveryRowOfAPictureLandsInItsPlaceWhateverItsPixels) {
 // frame, and the first frame draws the picture through the mask.
 // A screen's pictures, decoded together as it is built (a pop-up's too): all of them before its first frame, each
 // whole and in its place, the same picture once however often the screen shows it, and a missing one named once.
+// Every other one is a photograph, whose pixels are converted into its texture by the thread that decoded it.
 TEST_F(Drawing, AScreensPicturesAreDecodedTogetherAsItIsBuilt) {
     const int n = 12;
-    for (int i = 0; i < n; ++i) picture("Graficos/b" + std::to_string(i) + ".png", 64 + 8 * i, 32);
+    for (int i = 0; i < n; ++i) picture("Graficos/b" + std::to_string(i) + ".png", 64 + 8 * i, 32, i % 2 == 1);
     stage().insert(scenes().view());
     registerScreen("BATCH", [](Screen& s) {
         for (int i = 0; i < n; ++i)
