@@ -283,6 +283,7 @@ bool App::start(const RunOptions& o, std::function<void()> gameStart) {
     options_ = o;
     gameStart_ = std::move(gameStart);
     exitRequested_ = false;
+    tuneHeap();
     if (!impl_->sdlUp) {
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");

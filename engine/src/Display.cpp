@@ -519,6 +519,8 @@ void collectPictureNames(const DisplayObject& o, std::set<std::string>& names) {
         names.insert(i->file());
     } else if (const auto* sp = dynamic_cast<const Sprite*>(&o)) {
         names.insert(sp->sheetFile());
+    } else if (const auto* t = dynamic_cast<const Text*>(&o)) {
+        names.insert(textName(t->options()));
     }
 }
 

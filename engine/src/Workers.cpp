@@ -74,4 +74,6 @@ void inParallel(int n, const std::function<void(int, int)>& body) {
     else w.run(n, body);
 }
 
+int parallelParts() { return Workers::get().parts(); }
+
 }  // namespace eng

@@ -78,8 +78,10 @@ void setProp(DisplayObject& o, Prop p, float v);
 // Draws into an SDL renderer: textures by file (with "@2" choice), placeholders, texts, batched quads.
 //
 // Pictures are decoded when the object that shows them is made (see preparePicture; a screen's together, as it is
-// built) and freed once nothing on the stage names them and they have not been drawn for a moment; a few megabytes
-// of such pictures stay as a cache.
+// built, each texture made as soon as its picture is decoded) and freed once nothing on the stage names them and they
+// have not been drawn for a moment; a few megabytes of such pictures stay as a cache. Texts are rendered when made
+// and kept, counted and freed in the same way. Its parts: PictureCache.cpp, Masks.cpp, Fonts.cpp (texts),
+// SoftwareBlend.cpp and Renderer.cpp (the draw calls).
 //
 // On SDL's software renderer nothing goes through its triangle path: a turned, mirrored or faded picture is
 // resampled straight into a window's pixels (every read inside the picture's own rectangle), or, on a surface, into
@@ -99,6 +101,7 @@ public:
         SDL_Texture* tex = nullptr;
         int w = 0, h = 0;
         bool opaque = false;  // on the software renderer, pixels without alpha
+        std::size_t bytes() const { return static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4; }
     };
     // The picture of a file, or nothing when it is missing.
     const Tex* picture(const std::string& file);
@@ -112,7 +115,7 @@ public:
     void quad(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, Color c, float alpha, Blend b);
     void flush();
     void setClip(const SDL_Rect* r);
-    // Text textures are cached by their options and the scale.
+    // A text's texture, by its options and the scale; kept, counted and freed as pictures are.
     const Tex* text(const TextOptions& o, float& wUnits, float& hUnits);
     void beginFrame();
     // A picture's pixels, for masks (RGBA32, the same file choice as picture()).
@@ -122,13 +125,16 @@ public:
                       const std::string& maskFile, const Affine& objectToMask, float w, float h, float maskW,
                       float maskH);
 
-    // Bytes held in pictures, placeholders, mask pixels and masked copies (texts and scratch space aside).
+    // Bytes held in pictures, placeholders, texts, rounded rectangles, mask pixels and masked copies (scratch space
+    // aside).
     std::size_t pictureBytes() const { return pictureBytes_; }
     // Frees what nothing on the stage names and was not drawn in the last frames, least recently drawn first,
     // until such pictures hold at most keepBytes.
     void trim(std::size_t keepBytes);
     // Pictures not named on the stage are kept up to this many bytes.
     static constexpr std::size_t kCacheBytes = std::size_t{16} << 20;
+    // Bytes of pictures freed after which the heap is asked to give its free memory back.
+    static constexpr std::size_t kReturnedBytes = std::size_t{4} << 20;
 
 private:
     struct Entry {
@@ -139,12 +145,20 @@ private:
     };
     // The file read for a picture: its "@2" form from the high-resolution scale on, when that file exists.
     std::string pathOf(const std::string& file) const;
+    // The format a surface's texture takes, and whether its pixels go in as they stand.
+    struct TextureLayout {
+        Uint32 format = 0;
+        bool asTheyStand = false;
+    };
+    TextureLayout layoutOf(SDL_Surface* s) const;
+    // A texture of a surface's pixels, converted straight into it (on the software renderer, into its locked
+    // pixels; elsewhere a band of rows at a time): the picture is never held in a second whole copy on the way. On
+    // the renderer's thread only.
     Tex makeTexture(SDL_Surface* s);
-    // The pixels of a decoded picture in the layout its texture takes: s itself, or a copy for the caller to free.
-    // It reads only what the constructor set, so that pictures can be made ready on other threads.
-    SDL_Surface* inTextureLayout(SDL_Surface* s) const;
-    // A texture of a surface already in that layout.
-    Tex textureOf(SDL_Surface* s);
+    // An empty texture for s in the layout l.
+    Tex emptyTexture(SDL_Surface* s, const TextureLayout& l);
+    // Whether s's pixels are converted straight into its locked texture (by any thread, SDL_ConvertPixels).
+    bool convertsLocked(SDL_Surface* s, const TextureLayout& l) const;
     Entry& keep(std::map<std::string, Entry>& cache, const std::string& key, const std::string& file, Tex t);
     void drawTurned(const Tex* t, const SDL_Rect* src, const Affine& m, float w, float h, SDL_Color col);
 
@@ -171,8 +185,8 @@ private:
     Uint32 withAlpha_ = 0, opaque_ = 0;
     std::map<std::string, Entry> pictures_;
     std::map<std::string, Entry> placeholders_;
-    std::map<std::string, Tex> texts_;
-    std::map<std::string, Tex> rounded_;
+    std::map<std::string, Entry> texts_;
+    std::map<std::string, Entry> rounded_;
     struct Pixels {
         SDL_Surface* s = nullptr;
         long long used = 0;
@@ -188,6 +202,7 @@ private:
     std::map<Uint32, Tex> scratch_;
     long long frame_ = 0;
     std::size_t pictureBytes_ = 0;
+    std::size_t freedSinceReturned_ = 0;
     Tex white_{};
     // batch
     SDL_Texture* batchTex_ = nullptr;
@@ -197,12 +212,28 @@ private:
     std::vector<int> idx_;
 };
 
-// Runs body(first, last) over slices of [0, n) on a few threads kept for the process, the calling thread taking one
-// slice, and returns when every slice is done. The slices must touch nothing in common; one caller at a time (the
-// renderer's thread).
-void inParallel(int n, const std::function<void(int, int)>& body);
+// Notes the most picture memory held at once, with `transient` bytes held for a moment besides the pictures (a
+// picture's pixels while its texture is made).
+void notePicturePeak(std::size_t transient = 0);
 
-// The picture files that objects at or under `o` name (pictures, sprite sheets, masks).
+// x / 255, exact for x < 65536.
+inline unsigned div255(unsigned x) { return (x * 32897u) >> 23; }
+
+// Runs body(first, last) over slices of [0, n) on a few threads kept for the process, the calling thread taking one
+// slice (all of [0, n) when n is less than parallelParts()), and returns when every slice is done. The slices must
+// touch nothing in common; one caller at a time (the renderer's thread).
+void inParallel(int n, const std::function<void(int, int)>& body);
+// How many threads inParallel shares work among, the calling one included.
+int parallelParts();
+
+// Sets the C library's heap up so that freed pictures go back to the system (once, before the engine's threads).
+void tuneHeap();
+// Gives the system back the free memory the heap holds, as when a screen's pictures have gone.
+void returnFreedMemory();
+
+// What the stage names a text's texture by: its options but its colour, which is applied as it is drawn.
+std::string textName(const TextOptions& o);
+// The picture files that objects at or under `o` name (pictures, sprite sheets, masks), and their texts.
 void collectPictureNames(const DisplayObject& o, std::set<std::string>& names);
 // Decodes a picture for every live renderer now, so that a screen's first frame finds it ready; within a
 // PictureBatch, when the batch ends.

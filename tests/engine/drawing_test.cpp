@@ -284,13 +284,133 @@ TEST_F(Drawing, PicturesAreDecodedWhenMadeAndFreedWhenNothingShowsThem) {
     release();
 }
 
+// Texts are pictures for memory: each counted as it is made, freed once nothing on the stage shows it (but for the
+// same bounded cache), and drawn again, the same, when it comes back.
+TEST_F(Drawing, TextsAreCountedAndFreedAsPicturesAndDrawnTheSameWhenTheyComeBack) {
+    // A page of some forty lines: at scale 2 about 7 MiB, so that four pass the cache.
+    auto page = [](int i) {
+        std::string words;
+        for (int k = 0; k < 80; ++k) words += "page" + std::to_string(i) + " word" + std::to_string(k) + " ";
+        return TextOptions{.text = words, .font = "DejaVu Sans", .size = 22, .width = 460};
+    };
+    auto pixelsOf = [](const Target& t) {
+        const SDL_Surface* s = t.pixels();
+        const auto* p = static_cast<const Uint8*>(s->pixels);
+        return std::vector<Uint8>(p, p + static_cast<std::ptrdiff_t>(s->pitch) * s->h);
+    };
+    Target t(false, 960, 640);
+    ASSERT_NE(t.renderer, nullptr);
+    draw(t, 2);  // the renderer exists from now on
+    const std::size_t before = pictureBytes();
+    auto shown = game().text(page(0), 10, 10);
+    const std::size_t one = pictureBytes() - before;  // before any frame
+    EXPECT_GE(one, std::size_t{920} * 1500 * 4);
+    draw(t, 2);
+    const std::vector<Uint8> first = pixelsOf(t);
+    shown->removeSelf();
+    for (int i = 0; i < 3; ++i) draw(t, 2);
+    auto group = std::make_shared<Group>();
+    stage().insert(group);
+    for (int i = 1; i <= 4; ++i) {
+        std::size_t b = pictureBytes();
+        game().text(*group, page(i), 10, 10);
+        EXPECT_GE(pictureBytes() - b, one * 9 / 10) << "page " << i;
+    }
+    EXPECT_GE(peakPictureBytes(), before + 5 * one * 9 / 10);
+    group->removeSelf();
+    for (int i = 0; i < 3; ++i) draw(t, 2);
+    EXPECT_LE(pictureBytes(), before + (std::size_t{16} << 20));
+    // The first page, least recently drawn, went first: shown again, it is made again and looks as it did.
+    const std::size_t trimmed = pictureBytes();
+    stage().insert(shown);
+    EXPECT_EQ(pictureBytes() - trimmed, 0u);  // not made until it is drawn or remade
+    draw(t, 2);
+    EXPECT_EQ(pictureBytes() - trimmed, one);
+    EXPECT_TRUE(pixelsOf(t) == first);
+    shown->removeSelf();
+    release();
+}
+
+// A picture is converted into its texture a band of rows at a time, whatever its pixels: every row of a tall picture
+// lands in its place with its own colour, on a surface and on a window, from pixels with alpha, without (a
+// photograph) or through a palette with a transparent colour.
+TEST_F(Drawing, EveryRowOfAPictureLandsInItsPlaceWhateverItsPixels) {
+    enum class Kind { alpha, photograph, palette };
+    struct Case {
+        const char* name;
+        Kind kind;
+    };
+    const Case cases[] = {{"with alpha", Kind::alpha}, {"a photograph", Kind::photograph}, {"paletted", Kind::palette}};
+    // Each row its own colour (255 of them, then again); the palette's first colour, in its first columns, is
+    // transparent.
+    auto colourOf = [](int i) { return Rgb{i * 7 % 256, i * 13 % 256, 255 - i % 256}; };
+    const int w = 400, h = 300, clear = 16;
+    auto write = [&](const Case& c) {
+        std::string file = std::string("Graficos/rows") + std::to_string(static_cast<int>(c.kind)) + ".png";
+        std::filesystem::create_directories(dataDir + "/Graficos");
+        for (int k : {1, 2}) {
+            SDL_Surface* s =
+                c.kind == Kind::palette ? SDL_CreateRGBSurfaceWithFormat(0, w * k, h * k, 8, SDL_PIXELFORMAT_INDEX8)
+                : c.kind == Kind::alpha ? SDL_CreateRGBSurfaceWithFormat(0, w * k, h * k, 32, SDL_PIXELFORMAT_RGBA32)
+                                        : SDL_CreateRGBSurfaceWithFormat(0, w * k, h * k, 24, SDL_PIXELFORMAT_RGB24);
+            if (c.kind == Kind::palette) {
+                SDL_Color colours[256];
+                for (int i = 0; i < 256; ++i) {
+                    Rgb v = colourOf(i);
+                    colours[i] = {static_cast<Uint8>(v.r), static_cast<Uint8>(v.g), static_cast<Uint8>(v.b),
+                                  static_cast<Uint8>(i == 0 ? 0 : 255)};
+                }
+                SDL_SetPaletteColors(s->format->palette, colours, 0, 256);
+            }
+            for (int y = 0; y < h * k; ++y) {
+                Rgb v = colourOf(1 + y % 255);
+                SDL_Rect row{0, y, w * k, 1};
+                SDL_FillRect(s, &row,
+                             c.kind == Kind::palette
+                                 ? static_cast<Uint32>(1 + y % 255)
+                                 : SDL_MapRGBA(s->format, static_cast<Uint8>(v.r), static_cast<Uint8>(v.g),
+                                               static_cast<Uint8>(v.b), 255));
+                SDL_Rect key{0, y, clear * k, 1};
+                if (c.kind == Kind::palette) SDL_FillRect(s, &key, 0);
+            }
+            std::string name = dataDir + "/" + (k == 1 ? file : file.substr(0, file.size() - 4) + "@2.png");
+            IMG_SavePNG(s, name.c_str());
+            SDL_FreeSurface(s);
+            if (c.kind == Kind::palette) {
+                // The case is only worth its name if the decoder hands over a palette and a transparent colour.
+                SDL_Surface* back = IMG_Load(name.c_str());
+                EXPECT_TRUE(back && SDL_ISPIXELFORMAT_INDEXED(back->format->format) && SDL_HasColorKey(back));
+                if (back) SDL_FreeSurface(back);
+            }
+        }
+        return file;
+    };
+    onBothAtEachScale(cases, [&](const Case& c, float scale, SurfaceAndWindow& both) {
+        auto img = game().image(write(c), w, h, 240, 160);
+        const int k = static_cast<int>(scale), x0 = (240 - w / 2) * k, y0 = (160 - h / 2) * k;
+        for (const Target* t : {&both.onSurface, &both.onWindow}) {
+            draw(const_cast<Target&>(*t), scale);
+            int wrong = 0;
+            for (int y = 0; y < h * k; ++y)
+                for (int x : {0, clear * k - 1, clear * k, w * k / 2, w * k - 1}) {
+                    Rgb want = c.kind == Kind::palette && x < clear * k ? Rgb{0, 0, 0} : colourOf(1 + y % 255);
+                    Rgb got = t->at(x0 + x, y0 + y);
+                    wrong += got.r != want.r || got.g != want.g || got.b != want.b;
+                }
+            EXPECT_EQ(wrong, 0) << (t == &both.onWindow ? "on the window" : "on the surface");
+        }
+        img->removeSelf();
+    });
+}
+
 // A masked picture is drawn from its pixels and its mask's: both are decoded when the mask is set, not in the first
 // frame, and the first frame draws the picture through the mask.
 // A screen's pictures, decoded together as it is built (a pop-up's too): all of them before its first frame, each
 // whole and in its place, the same picture once however often the screen shows it, and a missing one named once.
+// Every other one is a photograph, whose pixels are converted into its texture by the thread that decoded it.
 TEST_F(Drawing, AScreensPicturesAreDecodedTogetherAsItIsBuilt) {
     const int n = 12;
-    for (int i = 0; i < n; ++i) picture("Graficos/b" + std::to_string(i) + ".png", 64 + 8 * i, 32);
+    for (int i = 0; i < n; ++i) picture("Graficos/b" + std::to_string(i) + ".png", 64 + 8 * i, 32, i % 2 == 1);
     stage().insert(scenes().view());
     registerScreen("BATCH", [](Screen& s) {
         for (int i = 0; i < n; ++i)

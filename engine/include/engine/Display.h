@@ -318,7 +318,8 @@ private:
 
 using SpritePtr = std::shared_ptr<Sprite>;
 
-// Picture memory: the bytes every renderer holds in pictures now, and the most held at once since the process began.
+// Picture memory: the bytes every renderer holds in pictures, texts and masks now, and the most held at once since the
+// process began (a picture's decoded pixels included while its texture is made).
 std::size_t pictureBytes();
 std::size_t peakPictureBytes();
 
