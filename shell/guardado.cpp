@@ -4,6 +4,8 @@
 #include <array>
 #include <cmath>
 
+#include "shell/inventario.h"
+
 namespace selva {
 
 std::optional<std::vector<std::string>> explode(std::string_view separador, std::string_view texto) {
@@ -161,8 +163,12 @@ bool esUtil(std::string_view nombre, std::string_view p, const ReglasLectura& r)
         case TipoCampo::escena: return p == "EINTRO" || (esEscenaDeJuego(p) && r.hayPantalla && r.hayPantalla(p));
         case TipoCampo::idioma: return p == "es" || p == "en";
         case TipoCampo::pista: return !p.empty();
-        case TipoCampo::volumen:
-        case TipoCampo::slot: return !std::isnan(aNumero(p));
+        case TipoCampo::volumen: return !std::isnan(aNumero(p));
+        case TipoCampo::slot: {
+            // Anything else would show no item, or an item that is none, in the bar.
+            const double n = aNumero(p);
+            return n >= 0 && n <= kMaxItem && n == std::floor(n);
+        }
         case TipoCampo::secuencia: return esSecuencia(p);
         // A torch that is neither lit nor out would never light, and the puzzle would never end.
         case TipoCampo::antorcha: return aNumero(p) == 0 || aNumero(p) == 1;
@@ -171,58 +177,95 @@ bool esUtil(std::string_view nombre, std::string_view p, const ReglasLectura& r)
     return false;
 }
 
+std::size_t Procedencia::cuantos(Origen o) const {
+    return static_cast<std::size_t>(std::count(de.begin(), de.end(), o));
+}
+
+namespace {
+constexpr std::string_view kBom = "\xEF\xBB\xBF";
+}
+
+void LectorGuardado::poner(char c) {
+    std::string& p = piezas_.back();
+    if (p.size() <= kLargoMaximoValor) p += c;  // one byte past the limit marks the value as too long
+    penultimo_ = ultimo_;
+    ultimo_ = c;
+}
+
+// One byte of the file; false once the 392nd value has been closed by its separator.
+bool LectorGuardado::tomar(char c) {
+    if (coma_) {
+        coma_ = false;
+        if (c == ' ') {
+            piezas_.emplace_back();
+            penultimo_ = ultimo_ = 0;
+            return !lleno();
+        }
+        poner(',');
+    }
+    if (c == ',') coma_ = true;
+    else poner(c);
+    return true;
+}
+
 bool LectorGuardado::anadir(std::string_view bloque) {
-    if (lleno() || cortado_) return false;
+    if (lleno() || cortado_ || alFinal_) return false;
     if (bloque.size() > kTamanoMaximoGuardado - leidos_) {
         bloque = bloque.substr(0, kTamanoMaximoGuardado - leidos_);
         cortado_ = true;
     }
     leidos_ += bloque.size();
-    auto poner = [this](char c) {
-        std::string& p = piezas_.back();
-        if (p.size() <= kLargoMaximoValor) p += c;  // one byte past the limit marks the value as too long
-    };
     for (char c : bloque) {
-        if (coma_) {
-            coma_ = false;
-            if (c == ' ') {
-                if (lleno()) break;
-                piezas_.emplace_back();
+        if (!empezado_) {
+            if (c == kBom[bom_]) {
+                empezado_ = ++bom_ == kBom.size();
                 continue;
             }
-            poner(',');
+            // Not a mark after all: its bytes so far are the first value's.
+            empezado_ = true;
+            bool sigue = true;
+            for (std::size_t i = 0; i < bom_ && sigue; ++i) sigue = tomar(kBom[i]);
+            if (!sigue) break;
         }
-        if (c == ',') coma_ = true;
-        else poner(c);
+        if (!tomar(c)) break;
     }
     return !lleno() && !cortado_;
 }
 
 void LectorGuardado::alFinal() {
-    if (!coma_) return;
-    coma_ = false;
+    if (alFinal_) return;
+    if (!empezado_) {
+        empezado_ = true;
+        for (std::size_t i = 0; i < bom_; ++i) tomar(kBom[i]);
+    }
+    alFinal_ = true;
+    if (lleno()) return;
     std::string& p = piezas_.back();
-    if (p.size() <= kLargoMaximoValor) p += ',';
+    if (coma_) {
+        // A separator cut after its comma: the value before it is cut too.
+        coma_ = false;
+        if (p.size() <= kLargoMaximoValor) p += ',';
+        return;
+    }
+    if (cortado_ || ultimo_ != '\n') return;
+    const std::size_t fin = penultimo_ == '\r' ? 2 : 1;
+    if (p.size() <= kLargoMaximoValor) p.resize(p.size() - fin);
+    // A line end after the last separator (or alone) is no value of its own.
+    terminada_ = !p.empty();
 }
 
-std::size_t LectorGuardado::valores() const {
-    // A whole file ends with the separator, so its last piece is empty and holds no value.
-    std::size_t hay = piezas_.size();
-    if (hay > 0 && piezas_.back().empty() && !coma_ && hay <= kNumCampos + 1) --hay;
-    return hay;
-}
-
-std::vector<bool> LectorGuardado::calidad(const ReglasLectura& r) {
+std::size_t LectorGuardado::valores() {
     alFinal();
+    // The piece after the last separator is whole only when a line end closed the file.
+    const std::size_t hay = piezas_.size() - (lleno() || terminada_ ? 0 : 1);
+    return std::min(hay, kNumCampos);
+}
+
+std::vector<bool> LectorGuardado::utilesPorValor(const ReglasLectura& r) {
     const auto& campos = camposGuardados();
     const std::size_t hay = valores();
-    // A short file's last piece with no separator after it was cut off by the file's end: whatever it holds is
-    // only the start of a value.
-    const bool cortada = hay < kNumCampos && hay == piezas_.size();
     std::vector<bool> util(kNumCampos, false);
-    for (std::size_t k = 0; k < kNumCampos && k < hay; ++k)
-        util[k] = !(cortada && k + 1 == hay) && esUtil(campos[k], piezas_[k], r);
-    // A group is usable only whole (an empty torch sequence is no game of its own).
+    for (std::size_t k = 0; k < hay; ++k) util[k] = esUtil(campos[k], piezas_[k], r);
     for (const Grupo& g : grupos()) {
         const bool entero = std::all_of(util.begin() + static_cast<std::ptrdiff_t>(g.desde),
                                         util.begin() + static_cast<std::ptrdiff_t>(g.hasta), [](bool b) { return b; });
@@ -232,43 +275,65 @@ std::vector<bool> LectorGuardado::calidad(const ReglasLectura& r) {
 }
 
 std::size_t LectorGuardado::utiles(const ReglasLectura& r) {
-    std::vector<bool> u = calidad(r);
+    std::vector<bool> u = utilesPorValor(r);
     return static_cast<std::size_t>(std::count(u.begin(), u.end(), true));
 }
 
-std::size_t LectorGuardado::leer(EstadoJuego& e, const ReglasLectura& r, LectorGuardado* copia) {
-    alFinal();
-    if (cortado_) aviso(r, "pasa de " + std::to_string(kTamanoMaximoGuardado) + " bytes; solo se leen los primeros");
+Procedencia LectorGuardado::leer(EstadoJuego& e, const ReglasLectura& r, LectorGuardado* copia) {
     const auto& campos = camposGuardados();
-    const std::size_t hay = valores();
-    const std::vector<bool> util = calidad(r);
     ReglasLectura rc = r;
-    if (copia) rc.archivo += ".bak";
-    std::vector<bool> deCopia(kNumCampos, false);
-    if (copia && copia->valores() >= kNumCampos) {
-        const std::vector<bool> utilCopia = copia->calidad(rc);
-        for (std::size_t k = 0; k < kNumCampos; ++k) deCopia[k] = !util[k] && utilCopia[k];
-    }
-    const std::size_t cuantos = static_cast<std::size_t>(std::count(deCopia.begin(), deCopia.end(), true));
-    if (cuantos > 0)
-        aviso(r, std::to_string(cuantos) + " de " + std::to_string(kNumCampos) + " valores se toman de la copia " +
-                     rc.archivo);
-    bool faltan = false;
-    for (std::size_t k = hay; k < kNumCampos; ++k) faltan |= !deCopia[k];
-    if (hay < kNumCampos && faltan)
-        aviso(r, "trae " + std::to_string(hay) + " de " + std::to_string(kNumCampos) +
-                     " valores; los que faltan toman su valor por defecto");
+    rc.archivo += ".bak";
+    LectorGuardado ninguna;
+    LectorGuardado& otra = copia ? *copia : ninguna;
+    struct Fuente {
+        LectorGuardado& lector;
+        const ReglasLectura& reglas;
+        std::size_t hay;
+        std::vector<bool> util;
+    };
+    Fuente fuentes[2] = {{*this, r, valores(), utilesPorValor(r)}, {otra, rc, otra.valores(), otra.utilesPorValor(rc)}};
+    if (cortado_) aviso(r, "pasa de " + std::to_string(kTamanoMaximoGuardado) + " bytes; solo se leen los primeros");
+    if (otra.cortado_)
+        aviso(rc, "pasa de " + std::to_string(kTamanoMaximoGuardado) + " bytes; solo se leen los primeros");
+
+    // Where neither file can give a value, what one of them holds is repaired (a volume out of range, a scene that is
+    // none), the first that holds anything there; a group is repaired from one file only.
+    auto reparadaDe = [&](std::size_t k) -> Fuente* {
+        std::size_t desde = k;
+        for (const Grupo& g : grupos())
+            if (k >= g.desde && k < g.hasta) desde = g.desde;
+        for (Fuente& f : fuentes)
+            if (f.hay > desde) return &f;
+        return nullptr;
+    };
+    Procedencia pr;
     bool antorchas = true;
     for (std::size_t k = 0; k < kNumCampos; ++k) {
-        if (deCopia[k]) leerCampo(e, campos[k], copia->piezas_[k], rc);
-        else if (k < hay) antorchas &= leerCampo(e, campos[k], piezas_[k], r);
-        else fijarValor(e, campos[k], porDefectoDe(campos[k], r));
+        const std::string_view n = campos[k];
+        if (fuentes[0].util[k] || fuentes[1].util[k]) {
+            Fuente& f = fuentes[0].util[k] ? fuentes[0] : fuentes[1];
+            pr.de[k] = &f == &fuentes[0] ? Origen::archivo : Origen::copia;
+            leerCampo(e, n, f.lector.piezas_[k], f.reglas);
+            continue;
+        }
+        pr.de[k] = Origen::defecto;
+        Fuente* f = reparadaDe(k);
+        const TipoCampo tipo = tipoDe(n);
+        if (tipo == TipoCampo::secuencia || tipo == TipoCampo::antorcha) {
+            // The torch puzzle is never half one file's: started afresh (with a line when a piece was unusable).
+            if (f && k < f->hay) leerCampo(e, n, f->lector.piezas_[k], f->reglas);
+            antorchas = false;
+        } else if (f && k < f->hay) {
+            leerCampo(e, n, f->lector.piezas_[k], f->reglas);
+        } else {
+            fijarValor(e, n, porDefectoDe(n, r));
+        }
     }
     if (!antorchas) {
         e.fijar("secuencia", std::string());
         for (std::string_view a : kAntorchas) e.fijar(a, 0.0);
     }
-    return cuantos;
+    return pr;
 }
 
 void leerGuardado(EstadoJuego& e, std::string_view contenido, const ReglasLectura& r) {

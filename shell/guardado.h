@@ -2,6 +2,7 @@
 // The save file's text: one line of the 392 saved values, each followed by ", ".
 // Pure text in and out, so that the reader's repairs can be tried without a file system.
 
+#include <array>
 #include <cstddef>
 #include <functional>
 #include <optional>
@@ -45,40 +46,58 @@ struct ReglasLectura {
 // Whether the game can take piece p for the saved value nombre as it stands. A flag that is not a number is usable:
 // it is kept as written and passes neither the test for 0 nor the test for 1. What is not usable: an empty piece
 // (but an empty torch sequence), one with a line end, a NUL or other bytes no save of ours holds, one too long, a
-// scene to resume that is none, a language that is neither es nor en, a volume or a slot that is no number, a torch
-// that is neither lit nor out, a torch sequence that is none.
+// scene to resume that is none, a language that is neither es nor en, a volume that is no number, a slot that is no
+// item number (a whole number from 0 to 76), a torch that is neither lit nor out, a torch sequence that is none.
 bool esUtil(std::string_view nombre, std::string_view p, const ReglasLectura& reglas);
+
+// Where the record took each saved value from, at a load.
+enum class Origen : unsigned char {
+    archivo,  // the file read (datos.txt)
+    copia,    // the backup, where the file could not give it
+    defecto,  // neither could: a default, or a repair of what one of them held
+};
+struct Procedencia {
+    std::array<Origen, kNumCampos> de{};
+    std::size_t cuantos(Origen o) const;
+};
 
 // A save file's values as its bytes come in, in blocks of any size: of each value at most kLargoMaximoValor + 1
 // bytes are kept (enough to know it is too long), and nothing after the 392nd value, so a file of any size costs
-// little memory. Splits exactly as explode(kSeparador, ...) does.
+// little memory. Splits as explode(kSeparador, ...) does, with the ends of a file read as a cut or an editor leaves
+// them: a byte-order mark before the first value is no part of it; a line end (LF or CRLF) at the very end stands
+// for the separator after the last value; a last piece with no separator after it was cut off by the file's end and
+// is no value.
 class LectorGuardado {
 public:
-    // False once nothing more is needed (every value and the end of the last one are in, or the size limit is reached).
+    // False once nothing more is needed (every value is in, or the size limit is reached).
     bool anadir(std::string_view bloque);
-    // How many whole values have come so far (a value counts once the separator after it has come, or the file
-    // ended after it).
-    std::size_t valores() const;
-    // How many of the saved values the game can use as this file holds them (a value that the file's end cut off
-    // counts as not usable).
+    // How many whole values have come so far (a value counts once the separator after it has come), at most 392.
+    std::size_t valores();
+    // Per saved value: whether this file holds it usable. A group (the twenty slots; the torch sequence with its
+    // four torches) is usable only whole.
+    std::vector<bool> utilesPorValor(const ReglasLectura& reglas);
+    // How many of the saved values the game can use as this file holds them.
     std::size_t utiles(const ReglasLectura& reglas);
-    // Fills every saved value of the record. Valid values are kept as read (as texts), so a valid file writes back
-    // byte for byte. Whatever this file lacks or cannot use comes from `copia` (a whole save, read by the same rules)
-    // where that one can use it, the twenty slots and the torch puzzle each as one piece, with one console line that
-    // says how many; what is still missing or unusable takes a safe value, with one console line per repair.
-    // Returns how many values came from the copy.
-    std::size_t leer(EstadoJuego& e, const ReglasLectura& reglas, LectorGuardado* copia = nullptr);
+    // Fills every saved value of the record, value by value: this file's where it can use it, else the one of
+    // `copia` (the backup, whole or cut, read by the same rules), else a safe value (a repair of what one of the two
+    // held, or the default), with one console line per repair. A group comes whole from the first file that holds
+    // it whole. Valid values are kept as read (as texts), so a valid file writes back byte for byte.
+    Procedencia leer(EstadoJuego& e, const ReglasLectura& reglas, LectorGuardado* copia = nullptr);
 
 private:
     std::vector<std::string> piezas_{std::string()};
-    std::vector<bool> largas_{false};
-    bool coma_ = false;  // the last byte was a comma that may begin a separator
+    bool coma_ = false;         // the last byte was a comma that may begin a separator
+    std::size_t bom_ = 0;       // how many bytes of a byte-order mark have come at the very start
+    bool empezado_ = false;     // the start of the file is past (a mark, or the bytes that are none)
+    bool terminada_ = false;    // the last piece ended with a line end at the file's end
+    bool alFinal_ = false;      // the file's end has been taken into account
+    char penultimo_ = 0, ultimo_ = 0;  // the last two bytes of the last piece
     std::size_t leidos_ = 0;
     bool cortado_ = false;  // the size limit was reached
-    bool lleno() const { return piezas_.size() > kNumCampos + 1; }
+    bool lleno() const { return piezas_.size() > kNumCampos; }
+    bool tomar(char c);
+    void poner(char c);
     void alFinal();
-    // Per saved value: whether this file holds it usable.
-    std::vector<bool> calidad(const ReglasLectura& reglas);
 };
 
 // The whole content of a save file at once.

@@ -1,9 +1,16 @@
 #include "shell/partida.h"
 
-#include <cstdio>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "engine/Context.h"
@@ -22,8 +29,19 @@ namespace {
 constexpr const char* kArchivo = "datos.txt";
 constexpr const char* kCopia = "datos.txt.bak";
 
-std::string rutaGuardado() { return eng::joinPath(eng::documentsDir(), kArchivo); }
-std::string rutaCopia() { return eng::joinPath(eng::documentsDir(), kCopia); }
+// A temporary this old belongs to no write still going on.
+constexpr std::chrono::seconds kEdadTemporal{60};
+
+// One line when the documents folder cannot hold a save, so that the player knows where the game tried.
+void avisarSiLaCarpetaNoSirve(const std::string& carpeta) {
+    struct stat st {};
+    std::string motivo;
+    if (::stat(carpeta.c_str(), &st) != 0) motivo = std::strerror(errno);
+    else if (!S_ISDIR(st.st_mode)) motivo = "no es una carpeta";
+    else if (::access(carpeta.c_str(), W_OK | X_OK) != 0) motivo = std::strerror(errno);
+    if (!motivo.empty())
+        eng::log("La carpeta de datos " + carpeta + " no sirve (" + motivo + "); la partida no se podra guardar");
+}
 
 // One save file as read: how the reading went, its values, and its bytes as they stand when it is small enough
 // to be one of ours (to be kept as the backup).
@@ -46,6 +64,18 @@ Archivo leerArchivo(const std::string& ruta) {
     return a;
 }
 
+// At start-up a file that is busy for a moment (another program holding it, too many files open) is waited for a
+// little: giving it up would start the game from an older file, or from nothing.
+Archivo leerAlEmpezar(const std::string& ruta) {
+    using Reloj = std::chrono::steady_clock;
+    const Reloj::time_point hasta = Reloj::now() + std::chrono::seconds(1);
+    for (;;) {
+        Archivo a = leerArchivo(ruta);
+        if (a.estado != eng::ReadStatus::busy || Reloj::now() >= hasta) return a;
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    }
+}
+
 ReglasLectura reglas(const std::string& idioma) {
     ReglasLectura r;
     r.hayPantalla = [](std::string_view id) { return eng::hasScreen(std::string(id)); };
@@ -54,56 +84,121 @@ ReglasLectura reglas(const std::string& idioma) {
     return r;
 }
 
-// How many values the game could take from a file, read by the one set of rules for the save and its backup.
-std::size_t utiles(Archivo& a) {
-    if (a.estado != eng::ReadStatus::ok) return 0;
+// Per saved value, whether a file holds it usable, read by the one set of rules for the save and its backup.
+std::vector<bool> utilesDe(Archivo& a) {
+    if (a.estado != eng::ReadStatus::ok) return std::vector<bool>(kNumCampos, false);
     ReglasLectura r = reglas("en");
     r.aviso = nullptr;
-    return a.lector.utiles(r);
+    return a.lector.utilesPorValor(r);
 }
 
-// A backup the game may take values from: every value is there.
-bool esCopiaEntera(const Archivo& a) { return a.estado == eng::ReadStatus::ok && a.lector.valores() >= kNumCampos; }
+// What the game knows of one of its two files.
+struct Vigilado {
+    const char* nombre;
+    bool sinCargar = false;  // start-up could not read it: the game in it was never loaded
+    bool intocable = false;  // it could neither be read nor moved aside: it is somebody's, never written over
+    std::string ruta() const { return eng::joinPath(eng::documentsDir(), nombre); }
+};
 
-// Set when a file that stands where the save should be could neither be read nor moved aside: it is somebody's
-// game, and is never written over.
-bool& guardadoIntocable() {
-    static bool b = false;
-    return b;
+Vigilado& guardado() {
+    static Vigilado v{kArchivo};
+    return v;
+}
+Vigilado& respaldo() {
+    static Vigilado v{kCopia};
+    return v;
 }
 
-// Set when start-up could not read datos.txt for a moment: the game in it was never loaded.
-bool& sinCargar() {
-    static bool b = false;
-    return b;
+// Per saved value: true while the record holds only a default that start-up took because no file could give it.
+// A file that holds such a value usable holds a game this one never took, and is not written over.
+std::vector<bool>& sinValorDelDisco() {
+    static std::vector<bool> v(kNumCampos, false);
+    return v;
 }
 
-// Moves a save the game cannot take out of the way, whole (a link as a link), under a name that says why and that
+bool tieneLoQueNoSeCargo(Archivo& a) {
+    const std::vector<bool> util = utilesDe(a);
+    for (std::size_t k = 0; k < kNumCampos; ++k)
+        if (util[k] && sinValorDelDisco()[k]) return true;
+    return false;
+}
+
+// Moves a file the game cannot take out of the way, whole (a link as a link), under a name that says why and that
 // no other file has; the console names it. False when it could not be moved.
-bool apartar(const std::string& ruta, const char* etiqueta, const std::string& motivo) {
+bool apartar(const Vigilado& v, const char* etiqueta, const std::string& motivo) {
     namespace fs = std::filesystem;
     std::time_t ahora = std::time(nullptr);
     std::tm t{};
     gmtime_r(&ahora, &t);
     char fecha[32];
     std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &t);
+    const std::string ruta = v.ruta();
     const std::string base = ruta + "." + etiqueta + "-" + fecha;
-    std::error_code ec;
-    for (int n = 1; n < 100; ++n) {
+    // A number after the date keeps every name apart, however many were moved aside in that second.
+    for (unsigned n = 1; n != 0; ++n) {
         const std::string nueva = n == 1 ? base : base + "-" + std::to_string(n);
-        if (fs::exists(fs::symlink_status(nueva, ec))) continue;
-        if (std::rename(ruta.c_str(), nueva.c_str()) != 0) break;
-        eng::log(std::string(kArchivo) + " " + motivo + "; se aparta entero como " +
-                 fs::path(nueva).filename().string());
-        return true;
+        if (eng::renameNoReplace(ruta, nueva)) {
+            eng::log(std::string(v.nombre) + " " + motivo + "; se aparta entero como " +
+                     fs::path(nueva).filename().string());
+            return true;
+        }
+        if (errno != EEXIST) break;
     }
-    eng::log(std::string(kArchivo) + " " + motivo + " y no se puede apartar; no se escribira encima de el");
+    eng::log(std::string(v.nombre) + " " + motivo + " y no se puede apartar; no se escribira encima de el");
     return false;
 }
 
-bool apartarIlegible(eng::ReadStatus s) {
-    return apartar(rutaGuardado(), "ilegible",
-                   s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer");
+bool apartarIlegible(const Vigilado& v, eng::ReadStatus s) {
+    return apartar(v, "ilegible", s == eng::ReadStatus::notRegular ? "no es un archivo normal" : "no se puede leer");
+}
+
+// Start-up's look at one of the files: one it cannot read is moved aside whole, one it cannot read just now is
+// remembered as never loaded. Returns the file as read, with no values unless it was read.
+Archivo empezarCon(Vigilado& v) {
+    v = Vigilado{v.nombre};
+    Archivo a = leerAlEmpezar(v.ruta());
+    if (a.estado == eng::ReadStatus::unreadable || a.estado == eng::ReadStatus::notRegular) {
+        // Kept whole for whoever wants it; the game then plays and saves as without it.
+        v.intocable = !apartarIlegible(v, a.estado);
+    } else if (a.estado == eng::ReadStatus::busy) {
+        v.sinCargar = true;
+        eng::log(std::string(v.nombre) + " no se puede leer ahora; no se escribira encima de el sin leerlo antes");
+    }
+    if (a.estado != eng::ReadStatus::ok) a.lector = LectorGuardado{};
+    return a;
+}
+
+// Before a save replaces a file: a file that holds a game this one never loaded is moved aside first. False when
+// the file must be left as it is (it cannot be read now, or moved). `a` is the file as it stands, missing once moved.
+bool dejarSitio(Vigilado& v, Archivo& a) {
+    if (v.intocable) return false;
+    if (a.estado == eng::ReadStatus::busy) return false;
+    const char* motivo = nullptr;
+    if (a.estado == eng::ReadStatus::unreadable || a.estado == eng::ReadStatus::notRegular) {
+        if (!apartarIlegible(v, a.estado)) {
+            v.intocable = true;
+            return false;
+        }
+        a = Archivo{};
+        return true;
+    }
+    if (a.estado != eng::ReadStatus::ok) return true;
+    if (v.sinCargar) motivo = "no se pudo leer al empezar";
+    else if (tieneLoQueNoSeCargo(a)) motivo = "tiene valores que esta partida no cargo";
+    if (!motivo) return true;
+    // Neither the game that was never loaded nor the one played since is lost.
+    if (!apartar(v, "sin-cargar", motivo)) return false;
+    v.sinCargar = false;
+    a = Archivo{};
+    return true;
+}
+
+// Whether every value that `viejo` holds usable, `nuevo` holds usable too.
+bool cubre(Archivo& nuevo, Archivo& viejo) {
+    const std::vector<bool> n = utilesDe(nuevo), v = utilesDe(viejo);
+    for (std::size_t k = 0; k < kNumCampos; ++k)
+        if (v[k] && !n[k]) return false;
+    return std::find(n.begin(), n.end(), true) != n.end();
 }
 
 // A step still due, with its work kept apart from its timer so that it can be carried out early, and what it does
@@ -137,37 +232,32 @@ eng::Handle& avisoSistema() {
 }
 
 void escribir(const EstadoJuego& e) {
-    if (guardadoIntocable()) {
-        eng::log("datos.txt no se pudo leer al empezar; no se escribe encima y la partida sigue en memoria");
+    Vigilado& g = guardado();
+    if (g.intocable) {
+        eng::log("datos.txt no se pudo leer ni apartar; no se escribe encima y la partida sigue en memoria");
         return;
     }
-    Archivo actual = leerArchivo(rutaGuardado());
+    Archivo actual = leerArchivo(g.ruta());
     if (actual.estado == eng::ReadStatus::busy) {
         // The game on the disk may be one that was never loaded: it is not written over unseen.
         eng::log("datos.txt no se puede leer ahora; no se guarda esta vez y se intentara en el proximo guardado");
         return;
     }
-    if (actual.estado == eng::ReadStatus::unreadable || actual.estado == eng::ReadStatus::notRegular) {
-        if (!apartarIlegible(actual.estado)) {
-            guardadoIntocable() = true;
-            return;
-        }
-    } else if (actual.estado == eng::ReadStatus::ok && sinCargar()) {
-        // Neither the game that could not be loaded nor the one played since is lost.
-        if (!apartar(rutaGuardado(), "sin-cargar", "no se pudo leer al empezar")) return;
-        sinCargar() = false;
-        actual.estado = eng::ReadStatus::missing;
-    }
-    // The save on disk becomes the backup before it is replaced, unless it holds fewer usable values than the backup
-    // (a cut or emptied file must not push out a good backup).
+    if (!dejarSitio(g, actual)) return;
+    // The save on disk becomes the backup before it is replaced, unless the backup holds a value that it lacks (a
+    // cut or emptied file must not push out a good backup).
     if (actual.estado == eng::ReadStatus::ok && !actual.grande) {
-        Archivo copia = leerArchivo(rutaCopia());
-        const std::size_t n = utiles(actual);
-        const bool mejor = n > 0 && n >= utiles(copia) && copia.estado != eng::ReadStatus::busy;
-        if (mejor && !eng::writeFileAtomic(rutaCopia(), actual.bytes)) eng::log("No se pudo escribir datos.txt.bak");
+        Vigilado& b = respaldo();
+        Archivo copia = leerArchivo(b.ruta());
+        if (dejarSitio(b, copia) && cubre(actual, copia) && !eng::writeFileAtomic(b.ruta(), actual.bytes))
+            eng::log("No se pudo escribir datos.txt.bak");
     }
-    if (!eng::writeFileAtomic(rutaGuardado(), textoGuardado(e)))
+    if (!eng::writeFileAtomic(g.ruta(), textoGuardado(e))) {
         eng::log("No se pudo escribir datos.txt; queda el anterior y la partida sigue en memoria");
+        return;
+    }
+    // What the file holds now is this game's own.
+    sinValorDelDisco().assign(kNumCampos, false);
 }
 
 // The app may never come back from a suspend: the file holds what the steps still due give, while the running game
@@ -190,44 +280,32 @@ std::string idiomaDeDispositivo(std::string_view codigo) {
 void cargarestado() {
     EstadoJuego& e = estado();
     const std::string idioma = idiomaDeDispositivo(eng::deviceLanguage());
-    guardadoIntocable() = false;
-    sinCargar() = false;
-    // A write that was cut short by the end of the process leaves its temporary file; nothing else would remove it.
-    const std::size_t temporales =
-        eng::removeLeftoverTemporaries(rutaGuardado()) + eng::removeLeftoverTemporaries(rutaCopia());
+    avisarSiLaCarpetaNoSirve(eng::documentsDir());
+    // A write cut short by the end of the process leaves its temporary file; nothing else would remove it. A young
+    // one may be another copy of the game saving right now.
+    const std::size_t temporales = eng::removeLeftoverTemporaries(guardado().ruta(), kEdadTemporal) +
+                                   eng::removeLeftoverTemporaries(respaldo().ruta(), kEdadTemporal);
     if (temporales > 0)
         eng::log("Se borran " + std::to_string(temporales) + " archivos temporales de guardados que no terminaron");
-    Archivo principal = leerArchivo(rutaGuardado());
-    if (principal.estado == eng::ReadStatus::unreadable || principal.estado == eng::ReadStatus::notRegular) {
-        // Kept whole for whoever wants it; the game then plays and saves as without it.
-        guardadoIntocable() = !apartarIlegible(principal.estado);
-    } else if (principal.estado == eng::ReadStatus::busy) {
-        sinCargar() = true;
-        eng::log("datos.txt no se puede leer ahora; se intentara de nuevo al guardar");
-    }
-    Archivo copia = leerArchivo(rutaCopia());
-    const bool hayCopia = esCopiaEntera(copia) && utiles(copia) > 0;
-    ReglasLectura r = reglas(idioma);
-    // A power cut can leave the newest file empty or cut: what it lacks comes from the one before it, whole. A file
-    // that gives no usable value at all is no save.
-    if (principal.estado == eng::ReadStatus::ok && (utiles(principal) > 0 || !hayCopia)) {
-        eng::log("Cargando Estado...");
-        principal.lector.leer(e, r, hayCopia ? &copia.lector : nullptr);
+    Archivo principal = empezarCon(guardado());
+    Archivo copia = empezarCon(respaldo());
+    sinValorDelDisco().assign(kNumCampos, true);
+    if (principal.estado != eng::ReadStatus::ok && copia.estado != eng::ReadStatus::ok) {
+        e.porDefecto();
+        e.fijar("idioma", idioma);
+        if (eng::platformName() == "android") eng::log(idioma);
         return;
     }
-    if (hayCopia) {
-        const char* porQue = principal.estado == eng::ReadStatus::ok        ? "esta vacio o danado"
-                             : principal.estado == eng::ReadStatus::missing ? "no esta"
-                                                                            : "no se pudo leer";
-        eng::log(std::string(kArchivo) + " " + porQue + "; se carga la copia datos.txt.bak");
-        eng::log("Cargando Estado...");
-        r.archivo = kCopia;
-        copia.lector.leer(e, r);
-        return;
-    }
-    e.porDefecto();
-    e.fijar("idioma", idioma);
-    if (eng::platformName() == "android") eng::log(idioma);
+    if (principal.estado != eng::ReadStatus::ok)
+        eng::log(std::string(kArchivo) + (principal.estado == eng::ReadStatus::missing ? " no esta" : " no se pudo leer") +
+                 "; se carga la copia datos.txt.bak");
+    eng::log("Cargando Estado...");
+    // A power cut can leave the newest file empty or cut: what it lacks comes from the one before it.
+    const Procedencia p = principal.lector.leer(e, reglas(idioma), &copia.lector);
+    for (std::size_t k = 0; k < kNumCampos; ++k) sinValorDelDisco()[k] = p.de[k] == Origen::defecto;
+    eng::log("Se toman " + std::to_string(p.cuantos(Origen::archivo)) + " valores de datos.txt, " +
+             std::to_string(p.cuantos(Origen::copia)) + " de datos.txt.bak y " +
+             std::to_string(p.cuantos(Origen::defecto)) + " por defecto");
 }
 
 void salvar() { escribir(estado()); }
@@ -255,6 +333,8 @@ void reiniciarjuego() {
     for (Pendiente& d : pasos()) d.temporizador.cancel();
     pasos().clear();
     estado().porDefectoSalvoIdioma();
+    // The player asked for a new game: it takes the place of what the disk holds.
+    sinValorDelDisco().assign(kNumCampos, false);
     salvar();
 }
 

@@ -1,10 +1,12 @@
 #include "engine/Files.h"
 
 #include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <system_error>
 #include <vector>
@@ -41,15 +43,20 @@ void syncFolder(const std::filesystem::path& dir) {
 }
 
 // Errors that say nothing about the file: the same read may work a moment later.
-bool transient(int err) { return err == EMFILE || err == ENFILE || err == EINTR || err == EAGAIN; }
+bool transient(int err) {
+    return err == EMFILE || err == ENFILE || err == EINTR || err == EAGAIN || err == EBUSY;
+}
 
 ReadStatus failure() { return transient(errno) ? ReadStatus::busy : ReadStatus::unreadable; }
 
-// The names mkstemp gives for a template ending in six X: path, a dot, six letters or digits.
+constexpr std::string_view kTemporaryMark = ".saving-";
+constexpr std::size_t kUniqueLetters = 6;  // mkstemp's six X
+
+// Whether name is of the form temporaryPattern gives for base: ".", base, the mark, six letters or digits.
 bool isTemporaryOf(const std::string& name, const std::string& base) {
-    if (name.size() != base.size() + 7 || name.compare(0, base.size(), base) != 0 || name[base.size()] != '.')
-        return false;
-    for (std::size_t i = base.size() + 1; i < name.size(); ++i) {
+    const std::string prefix = "." + base + std::string(kTemporaryMark);
+    if (name.size() != prefix.size() + kUniqueLetters || name.compare(0, prefix.size(), prefix) != 0) return false;
+    for (std::size_t i = prefix.size(); i < name.size(); ++i) {
         const char c = name[i];
         if (!((c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'))) return false;
     }
@@ -98,7 +105,7 @@ bool writeFileAtomic(const std::string& path, const std::string& contents) {
     if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
     // mkstemp creates the name exclusively: two writers never share a temporary file, and a link planted at a
     // guessable name is never followed.
-    std::string tmp = path + ".XXXXXX";
+    std::string tmp = temporaryPattern(path);
     Descriptor d;
     d.fd = ::mkstemp(tmp.data());
     if (d.fd < 0) return false;
@@ -115,10 +122,18 @@ bool writeFileAtomic(const std::string& path, const std::string& contents) {
     return true;
 }
 
-std::size_t removeLeftoverTemporaries(const std::string& path) {
+std::string temporaryPattern(const std::string& path) {
+    const std::filesystem::path p(path);
+    return (p.parent_path() / ("." + p.filename().string() + std::string(kTemporaryMark) +
+                               std::string(kUniqueLetters, 'X')))
+        .string();
+}
+
+std::size_t removeLeftoverTemporaries(const std::string& path, std::chrono::seconds minAge) {
     namespace fs = std::filesystem;
     const fs::path p(path);
     const std::string base = p.filename().string();
+    const std::time_t now = std::time(nullptr);
     std::error_code ec;
     std::size_t removed = 0;
     for (fs::directory_iterator it(p.has_parent_path() ? p.parent_path() : fs::path("."), ec), end; !ec && it != end;
@@ -126,9 +141,26 @@ std::size_t removeLeftoverTemporaries(const std::string& path) {
         const fs::path& f = it->path();
         if (!isTemporaryOf(f.filename().string(), base)) continue;
         struct stat st {};
-        if (::lstat(f.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ::unlink(f.c_str()) == 0) ++removed;
+        if (::lstat(f.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+        // A change in the future (a clock set back) is as young as can be.
+        if (now - st.st_mtime < minAge.count()) continue;
+        if (::unlink(f.c_str()) == 0) ++removed;
     }
     return removed;
+}
+
+bool renameNoReplace(const std::string& from, const std::string& to) {
+#ifdef RENAME_NOREPLACE
+    if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+    // A file system without the flag: the check and the rename below, a moment apart.
+    if (errno != EINVAL && errno != ENOSYS) return false;
+#endif
+    struct stat st {};
+    if (::lstat(to.c_str(), &st) == 0) {
+        errno = EEXIST;
+        return false;
+    }
+    return ::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string joinPath(const std::string& dir, const std::string& name) {

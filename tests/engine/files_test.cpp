@@ -2,12 +2,16 @@
 #include "engine/Files.h"
 
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <mutex>
@@ -67,8 +71,7 @@ TEST(Files, TheNewFileReachesTheDiskBeforeItsRenameAndTheFolderAfter) {
     ASSERT_EQ(g_synced.size(), 2u);
     // The data under its temporary name (so before the rename), of a name of its own in the same folder...
     EXPECT_EQ(fs::path(g_synced[0]).parent_path(), c.dir);
-    EXPECT_EQ(g_synced[0].rfind(f + ".", 0), 0u) << g_synced[0];
-    EXPECT_NE(g_synced[0], f + ".tmp");
+    EXPECT_EQ(fs::path(g_synced[0]).filename().string().rfind(".datos.txt.saving-", 0), 0u) << g_synced[0];
     // ...then the folder, which holds the rename.
     EXPECT_EQ(g_synced[1], c.dir.string());
     EXPECT_EQ(readTextFile(f).value_or(""), "new, ");
@@ -153,30 +156,69 @@ TEST(Files, TooManyOpenFilesIsABusyMomentNotABadFile) {
     EXPECT_EQ(readFileBlocks(f, [](std::string_view) { return true; }), ReadStatus::ok);
 }
 
-TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemoved) {
+// A file whose last change was that long ago.
+void envejecer(const fs::path& f, std::chrono::seconds edad) {
+    const std::time_t t = std::time(nullptr) - edad.count();
+    const timespec ts[2] = {{t, 0}, {t, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), ts, AT_SYMLINK_NOFOLLOW), 0) << f;
+}
+
+TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemovedOnceTheyAreOld) {
+    using namespace std::chrono_literals;
     Carpeta c("engine-files-leftovers");
     const fs::path d = c.dir;
     const fs::path fuera = d / "fuera";
     fs::create_directories(fuera);
     std::ofstream(fuera / "ajeno") << "not ours";
-    for (const char* n : {"datos.txt.Ab3xY9", "datos.txt.000000"}) std::ofstream(d / n) << "cut";
-    // Not a temporary of datos.txt: another length, another alphabet, another file's, or no regular file.
-    const std::vector<std::string> ajenos = {"datos.txt",         "datos.txt.bak",       "datos.txt.Ab3xY",
-                                             "datos.txt.Ab3xY90", "datos.txt.ab-def",    "datos.txtXabcdef",
-                                             "otro.txt.abcdef",   "datos.txt.bak.Qw12Er"};
+    EXPECT_EQ(fs::path(temporaryPattern((d / "datos.txt").string())), d / ".datos.txt.saving-XXXXXX");
+    const std::vector<std::string> viejos = {".datos.txt.saving-Ab3xY9", ".datos.txt.saving-000000"};
+    // Names a player gives a copy, the older form of the game's own temporaries, other lengths, alphabets and
+    // files: none is ever removed, however old.
+    const std::vector<std::string> ajenos = {
+        "datos.txt",         "datos.txt.bak",           "datos.txt.backup",          "datos.txt.copia1",
+        "datos.txt.251231",  "datos.txt.OLDOLD",        "datos.txt.bak.backup",      "datos.txt.old",
+        "datos.txt.Ab3xY9",  ".datos.txt.saving-Ab3xY", ".datos.txt.saving-Ab3xY90", ".datos.txt.saving-ab-def",
+        "datos.txt.saving-abcdef", ".otro.txt.saving-abcdef", ".datos.txt.bak.saving-Qw12E"};
+    for (const std::string& n : viejos) std::ofstream(d / n) << "cut";
     for (const std::string& n : ajenos) std::ofstream(d / n) << n;
-    fs::create_symlink(fuera / "ajeno", d / "datos.txt.ZZZZZZ");
-    fs::create_directory(d / "datos.txt.QQQQQQ");
-    EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt").string()), 2u);
+    std::ofstream(d / ".datos.txt.saving-Fresh1") << "another copy saving now";
+    fs::create_symlink(fuera / "ajeno", d / ".datos.txt.saving-ZZZZZZ");
+    fs::create_directory(d / ".datos.txt.saving-QQQQQQ");
+    for (const auto& f : fs::directory_iterator(d))
+        if (f.path().filename() != ".datos.txt.saving-Fresh1") envejecer(f.path(), 2h);
+    envejecer(d / ".datos.txt.saving-Fresh1", 30s);
+    EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt").string(), 60s), 2u);
     for (const std::string& n : ajenos) EXPECT_EQ(readTextFile((d / n).string()).value_or(""), n) << n;
-    EXPECT_TRUE(fs::is_symlink(d / "datos.txt.ZZZZZZ"));
+    EXPECT_TRUE(fs::is_symlink(d / ".datos.txt.saving-ZZZZZZ"));
     EXPECT_EQ(readTextFile((fuera / "ajeno").string()).value_or(""), "not ours");
-    EXPECT_TRUE(fs::is_directory(d / "datos.txt.QQQQQQ"));
-    EXPECT_FALSE(fs::exists(d / "datos.txt.Ab3xY9"));
-    EXPECT_FALSE(fs::exists(d / "datos.txt.000000"));
-    // The backup's own temporaries, by its own name.
-    EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt.bak").string()), 1u);
-    EXPECT_FALSE(fs::exists(d / "datos.txt.bak.Qw12Er"));
+    EXPECT_TRUE(fs::is_directory(d / ".datos.txt.saving-QQQQQQ"));
+    EXPECT_TRUE(fs::exists(d / ".datos.txt.saving-Fresh1"));  // may be another process's write going on
+    for (const std::string& n : viejos) EXPECT_FALSE(fs::exists(d / n)) << n;
+    // The backup's own temporaries, by its own name; a change in the future is no age.
+    std::ofstream(d / ".datos.txt.bak.saving-Qw12Er") << "cut";
+    std::ofstream(d / ".datos.txt.bak.saving-Futur1") << "cut";
+    envejecer(d / ".datos.txt.bak.saving-Qw12Er", 61s);
+    envejecer(d / ".datos.txt.bak.saving-Futur1", -1h);
+    EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt.bak").string(), 60s), 1u);
+    EXPECT_FALSE(fs::exists(d / ".datos.txt.bak.saving-Qw12Er"));
+    EXPECT_TRUE(fs::exists(d / ".datos.txt.bak.saving-Futur1"));
+}
+
+TEST(Files, ARenameNeverTakesANameThatIsThere) {
+    Carpeta c("engine-files-noreplace");
+    const fs::path d = c.dir;
+    std::ofstream(d / "a") << "a";
+    std::ofstream(d / "b") << "b";
+    fs::create_symlink(d / "nowhere", d / "dangling");
+    errno = 0;
+    EXPECT_FALSE(renameNoReplace((d / "a").string(), (d / "b").string()));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_FALSE(renameNoReplace((d / "a").string(), (d / "dangling").string()));
+    EXPECT_EQ(errno, EEXIST);
+    EXPECT_EQ(readTextFile((d / "b").string()).value_or(""), "b");
+    EXPECT_TRUE(renameNoReplace((d / "a").string(), (d / "c").string()));
+    EXPECT_EQ(readTextFile((d / "c").string()).value_or(""), "a");
+    EXPECT_FALSE(fs::exists(d / "a"));
 }
 
 }  // namespace

@@ -192,13 +192,14 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
     std::string enorme;
     while (enorme.size() < 5u * 1024 * 1024) enorme += "1, ";
     std::vector<Malo> casos = {
-        {"empty", "", 1, {{"escena", "EINTRO"}, {"idioma", "en"}, {"vmusica", "0.6"}, {"piedrasq", "0"}}},
-        {"cut short after a separator", defecto.substr(0, 600), 1, {{"piedrasq", "0"}, {"vsonido", "0.9"}}},
-        {"cut short inside a value", defecto.substr(0, 20), 2, {{"pista", "Audio/pi"}, {"vmusica", "0.6"}}},
-        {"foreign text", "hello world\n", 2, {{"escena", "EINTRO"}, {"idioma", "en"}}},
+        {"empty", "", 0, {{"escena", "EINTRO"}, {"idioma", "en"}, {"vmusica", "0.6"}, {"piedrasq", "0"}}},
+        {"cut short after a separator", defecto.substr(0, 600), 0, {{"piedrasq", "0"}, {"vsonido", "0.9"}}},
+        // What the end cut off is the start of a value, not one.
+        {"cut short inside a value", defecto.substr(0, 20), 0, {{"pista", "Audio/pista.mp3"}, {"vmusica", "0.6"}}},
+        {"foreign text", "hello world\n", 1, {{"escena", "EINTRO"}, {"idioma", "en"}}},
         {"cut inside a separator",
          "E101LLEGADA, es, Audio/pista.mp3, 0.2,",
-         2,
+         0,
          {{"escena", "E101LLEGADA"}, {"idioma", "es"}, {"vmusica", "0.6"}, {"vsonido", "0.9"}}},
         {"unknown scene", conPiezas({{0, "E999NADA"}}), 1, {{"escena", "EINTRO"}}},
         {"empty scene", conPiezas({{0, ""}}), 1, {{"escena", "EINTRO"}}},
@@ -221,6 +222,11 @@ TEST(Archivo, BadFilesGiveAPlayableRecordAndAValidNextWrite) {
         {"volume below 0", conPiezas({{4, "-0.5"}}), 1, {{"vsonido", "0"}}},
         {"volume text in range", conPiezas({{3, "0.35"}}), 0, {{"vmusica", "0.35"}}},
         {"slot not a number", conPiezas({{5, "cuchillo"}}), 1, {{"slot1", "0"}}},
+        // A number that is no item would show a wrong picture in the bar, or none.
+        {"slots that are numbers but no items",
+         conPiezas({{5, "0.5"}, {6, "77"}, {7, "-1"}, {8, "1e300"}, {9, "76"}, {10, "7.0"}}),
+         4,
+         {{"slot1", "0"}, {"slot2", "0"}, {"slot3", "0"}, {"slot4", "0"}, {"slot5", "76"}, {"slot6", "7.0"}}},
         // A flag that is not a number is kept as written; an empty one is no value at all.
         {"flag not a number",
          conPiezas({{indice("ramasc"), "si"}, {indice("pista08"), ""}}),
@@ -319,7 +325,7 @@ TEST(Archivo, ReadingInBlocksSplitsAsExplodeDoes) {
         SCOPED_TRACE(bloque);
         LectorGuardado lector;
         for (std::size_t i = 0; i < s.size() && lector.anadir(std::string_view(s).substr(i, bloque)); i += bloque) {}
-        EXPECT_EQ(lector.valores(), kNumCampos + 2);
+        EXPECT_EQ(lector.valores(), kNumCampos);
         EstadoJuego e;
         lector.leer(e, ReglasLectura{});
         EXPECT_EQ(textoGuardado(e), textoGuardado(entera.e));
@@ -390,7 +396,7 @@ std::string cadaValor(const std::string& s, std::string (*f)(const std::string&)
     return r;
 }
 
-TEST(Archivo, WhatTheSaveLacksOrCannotUseComesFromAWholeBackup) {
+TEST(Archivo, WhatTheSaveLacksOrCannotUseComesFromTheBackup) {
     const std::string copia = partidaCon({{"escena", "E101LLEGADA"},
                                           {"slot1", "5"},
                                           {"slot2", "12"},
@@ -443,6 +449,13 @@ TEST(Archivo, WhatTheSaveLacksOrCannotUseComesFromAWholeBackup) {
          1,
          {{"ramasc", "si"}, {"piedrasq", "1"}}},
         {"a whole save", nueva, 0, {{"slot1", "7"}, {"ramasc", "0"}, {"piedrasq", "0"}}},
+        // The ends of the file: what the end cut off is the backup's; what an editor added is nothing.
+        {"the last byte lost", nueva.substr(0, nueva.size() - 1), 1, {{"piedrasq", "1"}, {"tablaq", "0"}}},
+        {"a line end in place of the last separator",
+         nueva.substr(0, nueva.size() - 2) + "\n",
+         0,
+         {{"piedrasq", "0"}, {"tablaq", "0"}}},
+        {"a byte-order mark before the scene", "\xEF\xBB\xBF" + nueva, 0, {{"escena", "E110HUB"}}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
@@ -453,21 +466,38 @@ TEST(Archivo, WhatTheSaveLacksOrCannotUseComesFromAWholeBackup) {
         LectorGuardado principal, respaldo;
         principal.anadir(c.contenido);
         respaldo.anadir(copia);
-        EXPECT_EQ(principal.leer(l.e, r, &respaldo), c.deLaCopia);
+        const Procedencia p = principal.leer(l.e, r, &respaldo);
+        EXPECT_EQ(p.cuantos(Origen::copia), c.deLaCopia);
+        EXPECT_EQ(p.cuantos(Origen::archivo), kNumCampos - c.deLaCopia);
         for (auto [n, v] : c.esperado) EXPECT_EQ(l.e.texto(n), v) << n;
-        bool dicho = c.deLaCopia == 0;
-        for (const std::string& a : l.avisos)
-            dicho |=
-                a == "datos.txt: " + std::to_string(c.deLaCopia) + " de 392 valores se toman de la copia datos.txt.bak";
-        EXPECT_TRUE(dicho);
     }
-    // A backup that is not whole gives nothing: the values take their defaults as without one.
-    Lectura l;
-    LectorGuardado principal, respaldo;
-    principal.anadir(nueva.substr(0, a300));
-    respaldo.anadir(copia.substr(0, copia.size() - 10));
-    EXPECT_EQ(principal.leer(l.e, ReglasLectura{}, &respaldo), 0u);
-    EXPECT_EQ(l.e.texto("piedrasq"), "0");
+    // A backup that is cut gives what it holds up to the cut; the value the cut went through takes its default.
+    const std::size_t antesDeLaUltima = copia.size() - std::string("1, ").size();
+    struct Cortada {
+        const char* nombre;
+        std::string respaldo;
+        std::size_t deLaCopia, porDefecto;
+        const char* tablaq;
+    };
+    for (const Cortada& c : {Cortada{"after the separator of value 391", copia.substr(0, antesDeLaUltima), 91, 1, "1"},
+                             Cortada{"inside value 392", copia.substr(0, antesDeLaUltima + 1), 91, 1, "1"},
+                             Cortada{"inside the separator of value 391", copia.substr(0, antesDeLaUltima - 1), 90,
+                                     2, "0"}}) {
+        SCOPED_TRACE(c.nombre);
+        Lectura l;
+        LectorGuardado principal, respaldo;
+        principal.anadir(nueva.substr(0, a300));
+        respaldo.anadir(c.respaldo);
+        ReglasLectura r;
+        r.hayPantalla = [](std::string_view id) { return kPantallas.count(id) > 0; };
+        const Procedencia p = principal.leer(l.e, r, &respaldo);
+        EXPECT_EQ(p.cuantos(Origen::archivo), 300u);
+        EXPECT_EQ(p.cuantos(Origen::copia), c.deLaCopia);
+        EXPECT_EQ(p.cuantos(Origen::defecto), c.porDefecto);
+        EXPECT_EQ(l.e.texto("tablaq"), c.tablaq);
+        EXPECT_EQ(l.e.texto("piedrasq"), "0");
+        EXPECT_EQ(l.e.texto("escena"), "E110HUB");
+    }
 }
 
 TEST(Archivo, HowManyValuesAFileGivesIsCountedByTheRulesOfTheSave) {
@@ -494,6 +524,15 @@ TEST(Archivo, HowManyValuesAFileGivesIsCountedByTheRulesOfTheSave) {
         {"noise", "\x7f\x01garbage\xff, \x02", 0},
         {"foreign text", "hello world\n", 0},
         {"cut inside the last value", entera.substr(0, entera.size() - 3), 391},
+        // The ends of a file as a cut, an editor or another system leave them.
+        {"the last byte lost", entera.substr(0, entera.size() - 1), 391},
+        {"the last separator lost", entera.substr(0, entera.size() - 2), 391},
+        {"a line end in place of the last separator", entera.substr(0, entera.size() - 2) + "\n", 392},
+        {"a CRLF in place of the last separator", entera.substr(0, entera.size() - 2) + "\r\n", 392},
+        {"a CRLF after the last separator", entera + "\r\n", 392},
+        {"a byte-order mark before the first value", "\xEF\xBB\xBF" + entera, 392},
+        {"half a byte-order mark", "\xEF\xBB" + entera, 391},
+        {"a line end alone", "\n", 0},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.nombre);
