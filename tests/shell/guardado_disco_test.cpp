@@ -1,15 +1,21 @@
 // The save file on a real folder that a crash, a power cut, a second copy of the game or a stranger has left in
 // some state: what start-up takes, and what a save leaves on the disk.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
+#include <thread>
 
 #include "engine/Engine.h"
 #include "shell/EstadoJuego.h"
@@ -229,21 +235,47 @@ TEST_F(Disco, AReadThatFailsForAMomentIsTriedAgainAtTheNextSave) {
     EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
 }
 
-TEST_F(Disco, TheTemporariesOfAnUnfinishedSaveAreRemovedAtStart) {
-    for (const char* n : {"datos.txt.k3JxQ0", "datos.txt.bak.AAAAAA"}) prueba::escribirArchivo(dir / n, "cut");
-    const std::set<std::string> ajenos = {"datos.txt.k3JxQ", "datos.txt.bak.AAAAAAA", "notas.txt.k3JxQ0",
-                                          "datos.txt.ilegible-20260101-000000"};
-    for (const std::string& n : ajenos) prueba::escribirArchivo(dir / n, n);
-    fs::create_directory(dir / "datos.txt.ZZZZZZ");
+// A file whose last change was that long ago.
+void envejecer(const fs::path& f, std::chrono::seconds edad) {
+    const std::time_t t = std::time(nullptr) - edad.count();
+    const timespec ts[2] = {{t, 0}, {t, 0}};
+    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), ts, AT_SYMLINK_NOFOLLOW), 0) << f;
+}
+
+TEST_F(Disco, StartUpRemovesOnlyTheGamesOwnOldTemporaries) {
+    using namespace std::chrono_literals;
+    for (const char* n : {".datos.txt.saving-k3JxQ0", ".datos.txt.bak.saving-AAAAAA"}) {
+        prueba::escribirArchivo(dir / n, "cut");
+        envejecer(dir / n, 5min);
+    }
+    // The player's own copies, temporaries of the older form (they cannot be told from a copy), a temporary of
+    // another copy of the game that is saving right now, and other people's files.
+    const std::set<std::string> ajenos = {"datos.txt.backup",     "datos.txt.copia1",
+                                          "datos.txt.251231",     "datos.txt.OLDOLD",
+                                          "datos.txt.bak.backup", "datos.txt.old",
+                                          "datos.txt.k3JxQ0",     "datos.txt.bak.AAAAAA",
+                                          "notas.txt.k3JxQ0",     ".datos.txt.saving-Fresh1",
+                                          ".notas.saving-k3JxQ0", "datos.txt.ilegible-20260101-000000"};
+    for (const std::string& n : ajenos) {
+        prueba::escribirArchivo(dir / n, n);
+        if (n != ".datos.txt.saving-Fresh1") envejecer(dir / n, 24h);
+    }
+    fs::create_directory(dir / ".datos.txt.saving-ZZZZZZ");
+    envejecer(dir / ".datos.txt.saving-ZZZZZZ", 5min);
     prueba::escribirArchivo(datos(), partida({{"ramasc", "1"}}));
     eng::takeConsoleLines();
     ASSERT_TRUE(iniciar("en"));
     EXPECT_TRUE(consolaTiene("Se borran 2 archivos temporales"));
     std::set<std::string> quedan = ajenos;
-    quedan.insert({"datos.txt", "datos.txt.ZZZZZZ"});
+    quedan.insert({"datos.txt", ".datos.txt.saving-ZZZZZZ"});
     EXPECT_EQ(nombres(), quedan);
     for (const std::string& n : ajenos) EXPECT_EQ(prueba::leerArchivo(dir / n), n);
     EXPECT_TRUE(estado().es("ramasc", 1));
+    // The game's own saves leave none of its temporaries, and touch none of the rest.
+    app->notify(eng::SystemEvent::suspend);
+    app->notify(eng::SystemEvent::suspend);
+    quedan.insert("datos.txt.bak");
+    EXPECT_EQ(nombres(), quedan);
 }
 
 TEST_F(Disco, ADamagedSaveNeverPushesOutTheBackupsValues) {
@@ -310,6 +342,267 @@ TEST_F(Disco, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
     app->notify(eng::SystemEvent::suspend);
     EXPECT_EQ(prueba::leerArchivo(fuera / "ajeno.txt"), "not the game's");
     EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
+}
+
+// Lets every open fail with EMFILE from now on, and lets them work again after ms, from another thread.
+struct SinDescriptoresUnMomento {
+    SinDescriptores sin;
+    std::thread despues;
+    explicit SinDescriptoresUnMomento(int ms)
+        : despues([this, ms] {
+              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+              ::setrlimit(RLIMIT_NOFILE, &sin.antes);
+          }) {}
+    ~SinDescriptoresUnMomento() { despues.join(); }
+};
+
+TEST_F(Disco, AStartThatFindsTheFilesBusyForAMomentWaitsForThem) {
+    const std::string suya = partida({{"ramasc", "1"}, {"idioma", "en"}});
+    const std::string anterior = partida({{"ramasc", "1"}, {"cuchillot", "1"}, {"idioma", "en"}});
+    ASSERT_TRUE(iniciar("es"));
+    prueba::escribirArchivo(datos(), suya);
+    prueba::escribirArchivo(copia(), anterior);
+    eng::takeConsoleLines();
+    {
+        SinDescriptoresUnMomento s(300);
+        cargarestado();
+    }
+    EXPECT_FALSE(consolaTiene("no se puede leer ahora"));
+    EXPECT_TRUE(estado().es("ramasc", 1));
+    EXPECT_TRUE(estado().es("cuchillot", 0));
+    EXPECT_EQ(estado().texto("idioma"), "en");
+    app->notify(eng::SystemEvent::suspend);
+    EXPECT_EQ(nombres(), (std::set<std::string>{"datos.txt", "datos.txt.bak"}));
+    EXPECT_EQ(prueba::leerArchivo(copia()), suya);
+}
+
+TEST_F(Disco, FilesThatStayBusyAtStartAreNeverWrittenOverUnread) {
+    // Both files are held by another program for longer than the start waits: the game starts anew, and neither
+    // file's game is lost to its saves.
+    const std::string suya = partida({{"ramasc", "1"}, {"idioma", "en"}});
+    const std::string anterior = partida({{"cuchillot", "1"}, {"idioma", "en"}});
+    ASSERT_TRUE(iniciar("es"));
+    prueba::escribirArchivo(datos(), suya);
+    prueba::escribirArchivo(copia(), anterior);
+    eng::takeConsoleLines();
+    {
+        SinDescriptores s;
+        cargarestado();
+    }
+    const std::vector<std::string> lineas = eng::takeConsoleLines();
+    for (const char* n : {"datos.txt no se puede leer ahora", "datos.txt.bak no se puede leer ahora"})
+        EXPECT_NE(std::find_if(lineas.begin(), lineas.end(),
+                               [n](const std::string& l) { return l.rfind(n, 0) == 0; }),
+                  lineas.end())
+            << n;
+    EXPECT_EQ(estado().texto("idioma"), "es");
+    for (int i = 0; i < 4; ++i) app->notify(eng::SystemEvent::suspend);
+    const fs::path guardadoAparte = empiezaPor("datos.txt.sin-cargar-");
+    const fs::path copiaAparte = empiezaPor("datos.txt.bak.sin-cargar-");
+    ASSERT_FALSE(guardadoAparte.empty());
+    ASSERT_FALSE(copiaAparte.empty());
+    EXPECT_EQ(prueba::leerArchivo(guardadoAparte), suya);
+    EXPECT_EQ(prueba::leerArchivo(copiaAparte), anterior);
+    EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
+    EXPECT_EQ(prueba::leerArchivo(copia()), textoGuardado(estado()));
+}
+
+TEST_F(Disco, AGameBegunFromDefaultsNeverReplacesAFileThatHoldsProgress) {
+    const std::string suya = partida({{"ramasc", "1"}, {"piedrasq", "1"}, {"idioma", "en"}});
+    // A save put in place while a new game runs (restored by the player, or written by another copy).
+    ASSERT_TRUE(iniciar("en"));
+    prueba::escribirArchivo(datos(), suya);
+    eng::takeConsoleLines();
+    app->notify(eng::SystemEvent::suspend);
+    EXPECT_TRUE(consolaTiene("tiene valores que esta partida no cargo"));
+    const fs::path aparte = empiezaPor("datos.txt.sin-cargar-");
+    ASSERT_FALSE(aparte.empty());
+    EXPECT_EQ(prueba::leerArchivo(aparte), suya);
+    EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
+    // Once the game has saved, its file is its own: the next saves replace it and keep it as the backup.
+    estado().fijar("cuchillot", 1.0);
+    app->notify(eng::SystemEvent::suspend);
+    EXPECT_EQ(nombres(), (std::set<std::string>{"datos.txt", "datos.txt.bak", aparte.filename().string()}));
+
+    // A new game the player asks for replaces the save, and the game it ends is the backup.
+    app.reset();
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    prueba::escribirArchivo(datos(), suya);
+    ASSERT_TRUE(iniciar("en"));
+    reiniciarjuego();
+    EXPECT_EQ(prueba::leerArchivo(copia()), suya);
+    EXPECT_TRUE(estado().es("ramasc", 0));
+    EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
+    EXPECT_EQ(nombres(), (std::set<std::string>{"datos.txt", "datos.txt.bak"}));
+}
+
+TEST_F(Disco, ABackupThatCannotBeReadIsMovedAsideAndABackupIsWritten) {
+    const std::string suya = partida({{"ramasc", "1"}, {"idioma", "en"}});
+    struct Caso {
+        const char* nombre;
+        std::function<void(const fs::path&)> preparar;
+        std::function<bool(const fs::path&)> intacto;  // of what was moved aside
+    };
+    const std::vector<Caso> casos = {
+        {"a folder",
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             prueba::escribirArchivo(p / "dentro", "kept");
+         },
+         [](const fs::path& p) { return prueba::leerArchivo(p / "dentro") == "kept"; }},
+        {"a dangling link", [](const fs::path& p) { fs::create_symlink("elsewhere", p); },
+         [](const fs::path& p) { return fs::read_symlink(p) == "elsewhere"; }},
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
+    };
+    for (const Caso& c : casos) {
+        for (bool alEmpezar : {true, false}) {
+            SCOPED_TRACE(std::string(c.nombre) + (alEmpezar ? ", there at the start" : ", made during the game"));
+            app.reset();
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            prueba::escribirArchivo(datos(), suya);
+            if (alEmpezar) c.preparar(copia());
+            ASSERT_TRUE(iniciar("en"));
+            if (!alEmpezar) c.preparar(copia());
+            eng::takeConsoleLines();
+            app->notify(eng::SystemEvent::suspend);
+            EXPECT_FALSE(consolaTiene("No se pudo escribir"));
+            const fs::path aparte = empiezaPor("datos.txt.bak.ilegible-");
+            ASSERT_FALSE(aparte.empty());
+            EXPECT_TRUE(c.intacto(aparte));
+            EXPECT_EQ(prueba::leerArchivo(copia()), suya);
+            EXPECT_EQ(nombres().size(), 3u);
+        }
+    }
+}
+
+TEST_F(Disco, AMovedAsideNameNeverTakesOneThatIsThere) {
+    // Every name of this second and the next, up to far past any count of one second's moves, is taken.
+    std::set<std::string> tomados;
+    for (std::time_t t : {std::time(nullptr), std::time(nullptr) + 1}) {
+        std::tm tm{};
+        gmtime_r(&t, &tm);
+        char fecha[32];
+        std::strftime(fecha, sizeof fecha, "%Y%m%d-%H%M%S", &tm);
+        const std::string base = std::string("datos.txt.ilegible-") + fecha;
+        for (int n = 1; n <= 150; ++n) tomados.insert(n == 1 ? base : base + "-" + std::to_string(n));
+    }
+    for (const std::string& n : tomados) prueba::escribirArchivo(dir / n, n);
+    ::mkfifo(datos().c_str(), 0600);
+    ASSERT_TRUE(iniciar("en"));
+    app->notify(eng::SystemEvent::suspend);
+    for (const std::string& n : tomados) EXPECT_EQ(prueba::leerArchivo(dir / n), n);
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(datos())));
+    int fifos = 0;
+    for (const auto& f : fs::directory_iterator(dir)) fifos += fs::is_fifo(f.symlink_status());
+    EXPECT_EQ(fifos, 1);
+    EXPECT_EQ(nombres().size(), tomados.size() + 2);
+}
+
+TEST_F(Disco, ADataFolderThatCannotHoldASaveIsNamedAtStart) {
+    fs::remove_all(dir);
+    prueba::escribirArchivo(dir, "a file where the folder should be");
+    eng::takeConsoleLines();
+    ASSERT_TRUE(iniciar("en"));
+    EXPECT_TRUE(consolaTiene("La carpeta de datos " + dir.string() + " no sirve (no es una carpeta)"));
+    EXPECT_EQ(prueba::leerArchivo(dir), "a file where the folder should be");
+}
+
+// Every cut of a whole save and of a whole backup, beside each kind of other file: after a start and two saves,
+// every value that either file held usable is on the disk, the save's where both held it.
+TEST_F(Disco, NoCutOfEitherFileLosesAValueAfterAStartAndTwoSaves) {
+    const auto& campos = camposGuardados();
+    auto conTodos = [&](const char* escena, const char* idioma, const char* vm, const char* vs, int slot,
+                        const char* bandera, const char* secuencia, std::initializer_list<const char*> encendidas) {
+        EstadoJuego e;
+        e.porDefecto();
+        e.fijar("escena", escena);
+        e.fijar("idioma", idioma);
+        e.fijar("vmusica", vm);
+        e.fijar("vsonido", vs);
+        for (std::size_t k = 0; k < kNumCampos; ++k) {
+            if (tipoDe(campos[k]) == TipoCampo::numero) e.fijar(campos[k], bandera);
+            if (tipoDe(campos[k]) == TipoCampo::slot) e.fijar(campos[k], std::to_string(slot++));
+        }
+        e.fijar("secuencia", secuencia);
+        for (const char* a : encendidas) e.fijar(a, "1");
+        return textoGuardado(e);
+    };
+    const std::string guardadoEntero = conTodos("E110HUB", "en", "0.35", "0.45", 11, "1", "14", {"aencendido"});
+    const std::string copiaEntera =
+        conTodos("E101LLEGADA", "en", "0.25", "0.55", 41, "2", "23", {"bencendido", "cencendido"});
+    const std::vector<std::string> piezasS = *explode(kSeparador, guardadoEntero);
+    const std::vector<std::string> piezasB = *explode(kSeparador, copiaEntera);
+    // Per value, the first byte after its separator; a file cut before it does not hold it.
+    auto finales = [](const std::vector<std::string>& piezas) {
+        std::vector<std::size_t> f;
+        std::size_t en = 0;
+        for (std::size_t k = 0; k < kNumCampos; ++k) f.push_back(en += piezas[k].size() + kSeparador.size());
+        return f;
+    };
+    const std::vector<std::size_t> finS = finales(piezasS), finB = finales(piezasB);
+    const std::vector<std::pair<std::size_t, std::size_t>> grupos = {{5, 25}, {126, 131}};
+    auto tiene = [&](const std::vector<std::size_t>& fin, std::optional<std::size_t> largo, std::size_t k) {
+        if (!largo) return false;
+        for (auto [desde, hasta] : grupos)
+            if (k >= desde && k < hasta) return *largo >= fin[hasta - 1];
+        return *largo >= fin[k];
+    };
+    ASSERT_TRUE(iniciar("es"));
+    std::size_t casos = 0;
+    // A partner file: none, empty, whole, or cut at a length.
+    using Largo = std::optional<std::size_t>;
+    auto probar = [&](Largo largoS, Largo largoB) {
+        ++casos;
+        for (const fs::path& f : {datos(), copia()}) fs::remove(f);
+        if (largoS) prueba::escribirArchivo(datos(), guardadoEntero.substr(0, *largoS));
+        if (largoB) prueba::escribirArchivo(copia(), copiaEntera.substr(0, *largoB));
+        EstadoJuego esperado;
+        for (std::size_t k = 0; k < kNumCampos; ++k) {
+            if (tiene(finS, largoS, k)) esperado.fijar(campos[k], piezasS[k]);
+            else if (tiene(finB, largoB, k)) esperado.fijar(campos[k], piezasB[k]);
+            else if (k == 1) esperado.fijar(campos[k], "es");  // the device's language
+            else esperado.fijar(campos[k], comoTexto(valorPorDefecto(campos[k])));
+        }
+        // An inventory that no file holds whole is the first one's that holds any of it, as far as it goes (the
+        // torch puzzle starts afresh instead).
+        const auto [desde, hasta] = grupos[0];
+        if (!tiene(finS, largoS, desde) && !tiene(finB, largoB, desde)) {
+            const bool enS = largoS && *largoS >= finS[desde];
+            const bool enB = largoB && *largoB >= finB[desde];
+            for (std::size_t k = desde; k < hasta; ++k) {
+                if (enS && *largoS >= finS[k]) esperado.fijar(campos[k], piezasS[k]);
+                else if (!enS && enB && *largoB >= finB[k]) esperado.fijar(campos[k], piezasB[k]);
+            }
+        }
+        estado().vaciar();
+        cargarestado();
+        salvar();
+        salvar();
+        eng::takeConsoleLines();
+        const std::string texto = textoGuardado(esperado);
+        if (prueba::leerArchivo(datos()) != texto || prueba::leerArchivo(copia()) != texto) {
+            ADD_FAILURE() << "save " << (largoS ? std::to_string(*largoS) : "none") << " of "
+                          << guardadoEntero.size() << ", backup " << (largoB ? std::to_string(*largoB) : "none")
+                          << " of " << copiaEntera.size() << "\nexpected " << texto << "\nsave     "
+                          << prueba::leerArchivo(datos()) << "\nbackup   " << prueba::leerArchivo(copia());
+            return false;
+        }
+        return true;
+    };
+    for (std::size_t cut = 0; cut <= guardadoEntero.size(); ++cut) {
+        const std::size_t otroCorte = (cut * 7919) % copiaEntera.size();
+        for (Largo b : {Largo(copiaEntera.size()), Largo(), Largo(0), Largo(otroCorte)})
+            if (!probar(cut, b)) return;
+    }
+    for (std::size_t cut = 0; cut <= copiaEntera.size(); ++cut) {
+        const std::size_t otroCorte = (cut * 7919) % guardadoEntero.size();
+        for (Largo g : {Largo(guardadoEntero.size()), Largo(), Largo(0), Largo(otroCorte)})
+            if (!probar(g, cut)) return;
+    }
+    std::printf("%zu cases\n", casos);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // A child process saves in a loop and is killed at random moments, and at each fsync and rename of a save (just
 // before and just after it). SELVA_MUERTES sets how many kills (by hand: SELVA_MUERTES=5000).
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -13,6 +14,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <random>
 
@@ -75,6 +77,16 @@ int temporalesEn(const fs::path& dir) {
     return n;
 }
 
+// As if the next start came a while after the kill: what the dead save left is old enough to be taken for a
+// leftover (a young one may be another copy's write going on, and is left alone).
+void envejecerTemporales(const fs::path& dir) {
+    const std::time_t t = std::time(nullptr) - 3600;
+    const timespec ts[2] = {{t, 0}, {t, 0}};
+    for (const auto& f : fs::directory_iterator(dir))
+        if (f.path().filename().string().rfind(".datos.txt", 0) == 0)
+            ::utimensat(AT_FDCWD, f.path().c_str(), ts, AT_SYMLINK_NOFOLLOW);
+}
+
 // Starts as the game does, then saves again and again, each save one step further than the last.
 [[noreturn]] void hijo(int salida, const fs::path& dir, int puntos) {
     auto avisar = [salida](const Aviso& a) {
@@ -122,6 +134,7 @@ TEST_F(Muerte, AKillAtAnyMomentOfASaveNeverLeavesAnOlderSaveOrATemporary) {
     for (int ronda = 0; ronda < muertes; ++ronda) {
         int tubo[2];
         ASSERT_EQ(::pipe(tubo), 0);
+        envejecerTemporales(dir);
         const bool alAzar = ronda % 2 == 1;
         // Every point of the first two saves in turn, so that the rotation of the backup is cut too.
         const int puntos = alAzar ? -1 : (ronda / 2) % (2 * kPuntosPorGuardado);
@@ -166,6 +179,7 @@ TEST_F(Muerte, AKillAtAnyMomentOfASaveNeverLeavesAnOlderSaveOrATemporary) {
     EXPECT_GE(matados, muertes);
     EXPECT_GT(dejados, 0);  // the kills did cut writes short
     // The game's own start, as a player's next one.
+    envejecerTemporales(dir);
     ASSERT_TRUE(iniciar("en"));
     EXPECT_EQ(temporalesEn(dir), 0);
     EXPECT_GE(estado().numero("ramasc"), ultimoGuardado);
