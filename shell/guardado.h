@@ -86,11 +86,11 @@ public:
 
 private:
     std::vector<std::string> piezas_{std::string()};
-    bool coma_ = false;         // the last byte was a comma that may begin a separator
-    std::size_t bom_ = 0;       // how many bytes of a byte-order mark have come at the very start
-    bool empezado_ = false;     // the start of the file is past (a mark, or the bytes that are none)
-    bool terminada_ = false;    // the last piece ended with a line end at the file's end
-    bool alFinal_ = false;      // the file's end has been taken into account
+    bool coma_ = false;                // the last byte was a comma that may begin a separator
+    std::size_t bom_ = 0;              // how many bytes of a byte-order mark have come at the very start
+    bool empezado_ = false;            // the start of the file is past (a mark, or the bytes that are none)
+    bool terminada_ = false;           // the last piece ended with a line end at the file's end
+    bool alFinal_ = false;             // the file's end has been taken into account
     char penultimo_ = 0, ultimo_ = 0;  // the last two bytes of the last piece
     std::size_t leidos_ = 0;
     bool cortado_ = false;  // the size limit was reached

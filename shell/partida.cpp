@@ -297,7 +297,8 @@ void cargarestado() {
         return;
     }
     if (principal.estado != eng::ReadStatus::ok)
-        eng::log(std::string(kArchivo) + (principal.estado == eng::ReadStatus::missing ? " no esta" : " no se pudo leer") +
+        eng::log(std::string(kArchivo) +
+                 (principal.estado == eng::ReadStatus::missing ? " no esta" : " no se pudo leer") +
                  "; se carga la copia datos.txt.bak");
     eng::log("Cargando Estado...");
     // A power cut can leave the newest file empty or cut: what it lacks comes from the one before it.

@@ -10,17 +10,20 @@ namespace selva {
 
 class EstadoJuego;
 
-// Fills the record from "datos.txt" in the documents folder, or, when there is none, with the defaults and the
-// device's language. Whatever the file lacks or cannot use comes from a whole backup "datos.txt.bak", read by the same
-// rules; a file with no usable value, or none at all, gives way to that backup. A file that cannot be read (or is no
-// regular file) is moved aside whole, under a name that says so. The temporary files of a write that never finished
-// are removed first. Writes nothing.
+// Fills the record from "datos.txt" in the documents folder and its backup "datos.txt.bak", value by value: the
+// save's where it can use it, else the backup's (whole or cut, read by the same rules), else the default (the
+// device's language for `idioma`); the console says how many came from each. With neither file, a new game in the
+// device's language. A file that cannot be read (or is no regular file) is moved aside whole, under a name that says
+// so; one that is busy is waited for a moment, then left unread and never written over unseen. The old temporary
+// files of writes that never finished are removed first, and an unusable documents folder is named. Writes nothing.
 void cargarestado();
 
-// Writes the record to "datos.txt", keeping the save it replaces as "datos.txt.bak" unless that one holds fewer
-// usable values than the backup (both through a temporary file flushed to the disk, so each file stays whole when a
-// write fails or the power goes; the game then goes on with the record in memory and the console says so). A save
-// that cannot be read just now is not written over: the next save tries again.
+// Writes the record to "datos.txt", keeping the save it replaces as "datos.txt.bak" when it holds every value the
+// backup holds (both through a temporary file flushed to the disk, so each file stays whole when a write fails or the
+// power goes; the game then goes on with the record in memory and the console says so). A file is replaced only by a
+// game that holds what it held: one that start-up could not read, or that holds a value for which the game has only
+// a default of its start, is moved aside whole first. A save that cannot be read just now is not written over: the
+// next save tries again.
 void salvar();
 
 // Writes the save file whenever the app is suspended or about to exit.

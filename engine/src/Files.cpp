@@ -43,9 +43,7 @@ void syncFolder(const std::filesystem::path& dir) {
 }
 
 // Errors that say nothing about the file: the same read may work a moment later.
-bool transient(int err) {
-    return err == EMFILE || err == ENFILE || err == EINTR || err == EAGAIN || err == EBUSY;
-}
+bool transient(int err) { return err == EMFILE || err == ENFILE || err == EINTR || err == EAGAIN || err == EBUSY; }
 
 ReadStatus failure() { return transient(errno) ? ReadStatus::busy : ReadStatus::unreadable; }
 
@@ -124,8 +122,8 @@ bool writeFileAtomic(const std::string& path, const std::string& contents) {
 
 std::string temporaryPattern(const std::string& path) {
     const std::filesystem::path p(path);
-    return (p.parent_path() / ("." + p.filename().string() + std::string(kTemporaryMark) +
-                               std::string(kUniqueLetters, 'X')))
+    return (p.parent_path() /
+            ("." + p.filename().string() + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X')))
         .string();
 }
 

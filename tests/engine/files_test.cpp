@@ -174,11 +174,21 @@ TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemovedOnceTheyAreOld) {
     const std::vector<std::string> viejos = {".datos.txt.saving-Ab3xY9", ".datos.txt.saving-000000"};
     // Names a player gives a copy, the older form of the game's own temporaries, other lengths, alphabets and
     // files: none is ever removed, however old.
-    const std::vector<std::string> ajenos = {
-        "datos.txt",         "datos.txt.bak",           "datos.txt.backup",          "datos.txt.copia1",
-        "datos.txt.251231",  "datos.txt.OLDOLD",        "datos.txt.bak.backup",      "datos.txt.old",
-        "datos.txt.Ab3xY9",  ".datos.txt.saving-Ab3xY", ".datos.txt.saving-Ab3xY90", ".datos.txt.saving-ab-def",
-        "datos.txt.saving-abcdef", ".otro.txt.saving-abcdef", ".datos.txt.bak.saving-Qw12E"};
+    const std::vector<std::string> ajenos = {"datos.txt",
+                                             "datos.txt.bak",
+                                             "datos.txt.backup",
+                                             "datos.txt.copia1",
+                                             "datos.txt.251231",
+                                             "datos.txt.OLDOLD",
+                                             "datos.txt.bak.backup",
+                                             "datos.txt.old",
+                                             "datos.txt.Ab3xY9",
+                                             ".datos.txt.saving-Ab3xY",
+                                             ".datos.txt.saving-Ab3xY90",
+                                             ".datos.txt.saving-ab-def",
+                                             "datos.txt.saving-abcdef",
+                                             ".otro.txt.saving-abcdef",
+                                             ".datos.txt.bak.saving-Qw12E"};
     for (const std::string& n : viejos) std::ofstream(d / n) << "cut";
     for (const std::string& n : ajenos) std::ofstream(d / n) << n;
     std::ofstream(d / ".datos.txt.saving-Fresh1") << "another copy saving now";

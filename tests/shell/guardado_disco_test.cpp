@@ -85,11 +85,11 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
          "Se toman 300 valores de datos.txt, 92 de datos.txt.bak y 0 por defecto", "1", "en", "1"},
         {"every value empty, whole backup", ambos(vacios, anterior), todoDeLaCopia.c_str(), "1", "en", "1"},
         {"CRLF in every value, whole backup", ambos(crlf, anterior), todoDeLaCopia.c_str(), "1", "en", "1"},
-        {"noise, whole backup", ambos(std::string("\x01\xfe\x00zz\x80", 6), anterior), todoDeLaCopia.c_str(), "1",
-         "en", "1"},
+        {"noise, whole backup", ambos(std::string("\x01\xfe\x00zz\x80", 6), anterior), todoDeLaCopia.c_str(), "1", "en",
+         "1"},
         // The backup is read as the save is: a line end or more after its last value does not make it worse.
-        {"empty file, backup with a line end after its last value", ambos("", anterior + "\n"),
-         todoDeLaCopia.c_str(), "1", "en", "1"},
+        {"empty file, backup with a line end after its last value", ambos("", anterior + "\n"), todoDeLaCopia.c_str(),
+         "1", "en", "1"},
         {"empty file, backup with more after value 392", ambos("", anterior + "1, 1, extra"), todoDeLaCopia.c_str(),
          "1", "en", "1"},
         {"whole file and a backup: the file", ambos(buena, anterior),
@@ -250,12 +250,11 @@ TEST_F(Disco, StartUpRemovesOnlyTheGamesOwnOldTemporaries) {
     }
     // The player's own copies, temporaries of the older form (they cannot be told from a copy), a temporary of
     // another copy of the game that is saving right now, and other people's files.
-    const std::set<std::string> ajenos = {"datos.txt.backup",     "datos.txt.copia1",
-                                          "datos.txt.251231",     "datos.txt.OLDOLD",
-                                          "datos.txt.bak.backup", "datos.txt.old",
-                                          "datos.txt.k3JxQ0",     "datos.txt.bak.AAAAAA",
-                                          "notas.txt.k3JxQ0",     ".datos.txt.saving-Fresh1",
-                                          ".notas.saving-k3JxQ0", "datos.txt.ilegible-20260101-000000"};
+    const std::set<std::string> ajenos = {
+        "datos.txt.backup",         "datos.txt.copia1",     "datos.txt.251231",
+        "datos.txt.OLDOLD",         "datos.txt.bak.backup", "datos.txt.old",
+        "datos.txt.k3JxQ0",         "datos.txt.bak.AAAAAA", "notas.txt.k3JxQ0",
+        ".datos.txt.saving-Fresh1", ".notas.saving-k3JxQ0", "datos.txt.ilegible-20260101-000000"};
     for (const std::string& n : ajenos) {
         prueba::escribirArchivo(dir / n, n);
         if (n != ".datos.txt.saving-Fresh1") envejecer(dir / n, 24h);
@@ -391,8 +390,7 @@ TEST_F(Disco, FilesThatStayBusyAtStartAreNeverWrittenOverUnread) {
     }
     const std::vector<std::string> lineas = eng::takeConsoleLines();
     for (const char* n : {"datos.txt no se puede leer ahora", "datos.txt.bak no se puede leer ahora"})
-        EXPECT_NE(std::find_if(lineas.begin(), lineas.end(),
-                               [n](const std::string& l) { return l.rfind(n, 0) == 0; }),
+        EXPECT_NE(std::find_if(lineas.begin(), lineas.end(), [n](const std::string& l) { return l.rfind(n, 0) == 0; }),
                   lineas.end())
             << n;
     EXPECT_EQ(estado().texto("idioma"), "es");
@@ -584,10 +582,10 @@ TEST_F(Disco, NoCutOfEitherFileLosesAValueAfterAStartAndTwoSaves) {
         eng::takeConsoleLines();
         const std::string texto = textoGuardado(esperado);
         if (prueba::leerArchivo(datos()) != texto || prueba::leerArchivo(copia()) != texto) {
-            ADD_FAILURE() << "save " << (largoS ? std::to_string(*largoS) : "none") << " of "
-                          << guardadoEntero.size() << ", backup " << (largoB ? std::to_string(*largoB) : "none")
-                          << " of " << copiaEntera.size() << "\nexpected " << texto << "\nsave     "
-                          << prueba::leerArchivo(datos()) << "\nbackup   " << prueba::leerArchivo(copia());
+            ADD_FAILURE() << "save " << (largoS ? std::to_string(*largoS) : "none") << " of " << guardadoEntero.size()
+                          << ", backup " << (largoB ? std::to_string(*largoB) : "none") << " of " << copiaEntera.size()
+                          << "\nexpected " << texto << "\nsave     " << prueba::leerArchivo(datos()) << "\nbackup   "
+                          << prueba::leerArchivo(copia());
             return false;
         }
         return true;

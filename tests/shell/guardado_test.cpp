@@ -479,10 +479,10 @@ TEST(Archivo, WhatTheSaveLacksOrCannotUseComesFromTheBackup) {
         std::size_t deLaCopia, porDefecto;
         const char* tablaq;
     };
-    for (const Cortada& c : {Cortada{"after the separator of value 391", copia.substr(0, antesDeLaUltima), 91, 1, "1"},
-                             Cortada{"inside value 392", copia.substr(0, antesDeLaUltima + 1), 91, 1, "1"},
-                             Cortada{"inside the separator of value 391", copia.substr(0, antesDeLaUltima - 1), 90,
-                                     2, "0"}}) {
+    for (const Cortada& c :
+         {Cortada{"after the separator of value 391", copia.substr(0, antesDeLaUltima), 91, 1, "1"},
+          Cortada{"inside value 392", copia.substr(0, antesDeLaUltima + 1), 91, 1, "1"},
+          Cortada{"inside the separator of value 391", copia.substr(0, antesDeLaUltima - 1), 90, 2, "0"}}) {
         SCOPED_TRACE(c.nombre);
         Lectura l;
         LectorGuardado principal, respaldo;
