@@ -156,11 +156,11 @@ TEST(Files, TooManyOpenFilesIsABusyMomentNotABadFile) {
     EXPECT_EQ(readFileBlocks(f, [](std::string_view) { return true; }), ReadStatus::ok);
 }
 
-// A file whose last change was that long ago.
-void envejecer(const fs::path& f, std::chrono::seconds edad) {
+// Sets the last change of f (a link itself) to edad ago.
+bool envejecer(const fs::path& f, std::chrono::seconds edad) {
     const std::time_t t = std::time(nullptr) - edad.count();
     const timespec ts[2] = {{t, 0}, {t, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), ts, AT_SYMLINK_NOFOLLOW), 0) << f;
+    return ::utimensat(AT_FDCWD, f.c_str(), ts, AT_SYMLINK_NOFOLLOW) == 0;
 }
 
 TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemovedOnceTheyAreOld) {
@@ -195,8 +195,10 @@ TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemovedOnceTheyAreOld) {
     fs::create_symlink(fuera / "ajeno", d / ".datos.txt.saving-ZZZZZZ");
     fs::create_directory(d / ".datos.txt.saving-QQQQQQ");
     for (const auto& f : fs::directory_iterator(d))
-        if (f.path().filename() != ".datos.txt.saving-Fresh1") envejecer(f.path(), 2h);
-    envejecer(d / ".datos.txt.saving-Fresh1", 30s);
+        if (f.path().filename() != ".datos.txt.saving-Fresh1") {
+            ASSERT_TRUE(envejecer(f.path(), 2h));
+        }
+    ASSERT_TRUE(envejecer(d / ".datos.txt.saving-Fresh1", 30s));
     EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt").string(), 60s), 2u);
     for (const std::string& n : ajenos) EXPECT_EQ(readTextFile((d / n).string()).value_or(""), n) << n;
     EXPECT_TRUE(fs::is_symlink(d / ".datos.txt.saving-ZZZZZZ"));
@@ -207,8 +209,8 @@ TEST(Files, OnlyTheTemporariesOfAnUnfinishedWriteAreRemovedOnceTheyAreOld) {
     // The backup's own temporaries, by its own name; a change in the future is no age.
     std::ofstream(d / ".datos.txt.bak.saving-Qw12Er") << "cut";
     std::ofstream(d / ".datos.txt.bak.saving-Futur1") << "cut";
-    envejecer(d / ".datos.txt.bak.saving-Qw12Er", 61s);
-    envejecer(d / ".datos.txt.bak.saving-Futur1", -1h);
+    ASSERT_TRUE(envejecer(d / ".datos.txt.bak.saving-Qw12Er", 61s));
+    ASSERT_TRUE(envejecer(d / ".datos.txt.bak.saving-Futur1", -1h));
     EXPECT_EQ(removeLeftoverTemporaries((d / "datos.txt.bak").string(), 60s), 1u);
     EXPECT_FALSE(fs::exists(d / ".datos.txt.bak.saving-Qw12Er"));
     EXPECT_TRUE(fs::exists(d / ".datos.txt.bak.saving-Futur1"));

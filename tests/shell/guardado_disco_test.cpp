@@ -21,6 +21,7 @@
 #include "shell/EstadoJuego.h"
 #include "shell/guardado.h"
 #include "shell/partida.h"
+#include "tests/support/edad.h"
 #include "tests/support/juego.h"
 
 namespace selva {
@@ -235,18 +236,11 @@ TEST_F(Disco, AReadThatFailsForAMomentIsTriedAgainAtTheNextSave) {
     EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
 }
 
-// A file whose last change was that long ago.
-void envejecer(const fs::path& f, std::chrono::seconds edad) {
-    const std::time_t t = std::time(nullptr) - edad.count();
-    const timespec ts[2] = {{t, 0}, {t, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, f.c_str(), ts, AT_SYMLINK_NOFOLLOW), 0) << f;
-}
-
 TEST_F(Disco, StartUpRemovesOnlyTheGamesOwnOldTemporaries) {
     using namespace std::chrono_literals;
     for (const char* n : {".datos.txt.saving-k3JxQ0", ".datos.txt.bak.saving-AAAAAA"}) {
         prueba::escribirArchivo(dir / n, "cut");
-        envejecer(dir / n, 5min);
+        ASSERT_TRUE(prueba::envejecer(dir / n, 5min));
     }
     // The player's own copies, temporaries of the older form (they cannot be told from a copy), a temporary of
     // another copy of the game that is saving right now, and other people's files.
@@ -257,10 +251,12 @@ TEST_F(Disco, StartUpRemovesOnlyTheGamesOwnOldTemporaries) {
         ".datos.txt.saving-Fresh1", ".notas.saving-k3JxQ0", "datos.txt.ilegible-20260101-000000"};
     for (const std::string& n : ajenos) {
         prueba::escribirArchivo(dir / n, n);
-        if (n != ".datos.txt.saving-Fresh1") envejecer(dir / n, 24h);
+        if (n != ".datos.txt.saving-Fresh1") {
+            ASSERT_TRUE(prueba::envejecer(dir / n, 24h));
+        }
     }
     fs::create_directory(dir / ".datos.txt.saving-ZZZZZZ");
-    envejecer(dir / ".datos.txt.saving-ZZZZZZ", 5min);
+    ASSERT_TRUE(prueba::envejecer(dir / ".datos.txt.saving-ZZZZZZ", 5min));
     prueba::escribirArchivo(datos(), partida({{"ramasc", "1"}}));
     eng::takeConsoleLines();
     ASSERT_TRUE(iniciar("en"));

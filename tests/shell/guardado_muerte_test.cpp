@@ -22,6 +22,7 @@
 #include "shell/EstadoJuego.h"
 #include "shell/arranque.h"
 #include "shell/partida.h"
+#include "tests/support/edad.h"
 #include "tests/support/juego.h"
 
 namespace {
@@ -80,11 +81,9 @@ int temporalesEn(const fs::path& dir) {
 // As if the next start came a while after the kill: what the dead save left is old enough to be taken for a
 // leftover (a young one may be another copy's write going on, and is left alone).
 void envejecerTemporales(const fs::path& dir) {
-    const std::time_t t = std::time(nullptr) - 3600;
-    const timespec ts[2] = {{t, 0}, {t, 0}};
     for (const auto& f : fs::directory_iterator(dir))
         if (f.path().filename().string().rfind(".datos.txt", 0) == 0)
-            ::utimensat(AT_FDCWD, f.path().c_str(), ts, AT_SYMLINK_NOFOLLOW);
+            prueba::envejecer(f.path(), std::chrono::hours(1));
 }
 
 // Starts as the game does, then saves again and again, each save one step further than the last.
