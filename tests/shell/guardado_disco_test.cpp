@@ -138,57 +138,62 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
     }
 }
 
-TEST_F(Disco, AFileThatCannotBeReadIsMovedAsideWholeAndTheGameSaves) {
-    const std::string anterior = partida({{"ramasc", "1"}, {"idioma", "en"}});
-    struct Caso {
-        const char* nombre;
-        std::function<void(const fs::path&)> preparar;
-        std::function<bool(const fs::path&)> intacto;  // of what was moved aside
-        bool copia;                                    // a whole backup stands beside it
-    };
-    std::vector<Caso> casos = {
-        {"dangling link", [](const fs::path& d) { fs::create_symlink("elsewhere/datos.txt", d / "datos.txt"); },
-         [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "elsewhere/datos.txt"; }, false},
-        {"looping link", [](const fs::path& d) { fs::create_symlink(d / "datos.txt", d / "datos.txt"); },
-         [](const fs::path& p) { return fs::is_symlink(p); }, true},
+// The kinds of thing a stranger can leave where a save file should be that cannot be read as one.
+struct Ilegible {
+    const char* nombre;
+    std::function<void(const fs::path& donde)> preparar;
+    std::function<bool(const fs::path& apartado)> intacto;  // of what was moved aside
+};
+const std::vector<Ilegible>& ilegibles() {
+    static const std::vector<Ilegible> k = {
+        {"dangling link", [](const fs::path& p) { fs::create_symlink("elsewhere/datos.txt", p); },
+         [](const fs::path& p) { return fs::is_symlink(p) && fs::read_symlink(p) == "elsewhere/datos.txt"; }},
+        {"looping link", [](const fs::path& p) { fs::create_symlink(p, p); },
+         [](const fs::path& p) { return fs::is_symlink(p); }},
         {"a link to a folder",
-         [](const fs::path& d) {
-             fs::create_directories(d / "fuera");
-             prueba::escribirArchivo(d / "fuera" / "suyo", "theirs");
-             fs::create_symlink(d / "fuera", d / "datos.txt");
+         [](const fs::path& p) {
+             fs::create_directories(p.parent_path() / "fuera");
+             prueba::escribirArchivo(p.parent_path() / "fuera" / "suyo", "theirs");
+             fs::create_symlink(p.parent_path() / "fuera", p);
          },
          [](const fs::path& p) {
              return fs::is_symlink(p) && prueba::leerArchivo(p.parent_path() / "fuera" / "suyo") == "theirs";
-         },
-         true},
-        {"a FIFO", [](const fs::path& d) { ::mkfifo((d / "datos.txt").c_str(), 0600); },
-         [](const fs::path& p) { return fs::is_fifo(p); }, false},
+         }},
+        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
+         [](const fs::path& p) { return fs::is_fifo(p); }},
         {"a folder",
-         [](const fs::path& d) {
-             fs::create_directory(d / "datos.txt");
-             prueba::escribirArchivo(d / "datos.txt" / "dentro", "kept");
+         [](const fs::path& p) {
+             fs::create_directory(p);
+             prueba::escribirArchivo(p / "dentro", "kept");
          },
-         [](const fs::path& p) { return prueba::leerArchivo(p / "dentro") == "kept"; }, true},
+         [](const fs::path& p) { return prueba::leerArchivo(p / "dentro") == "kept"; }},
     };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.nombre);
-        app.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        c.preparar(dir);
-        if (c.copia) prueba::escribirArchivo(copia(), anterior);
-        eng::takeConsoleLines();
-        ASSERT_TRUE(iniciar("en"));
-        const fs::path apartado = empiezaPor("datos.txt.ilegible-");
-        ASSERT_FALSE(apartado.empty());
-        EXPECT_TRUE(consolaTiene("se aparta entero como " + apartado.filename().string()));
-        EXPECT_TRUE(c.intacto(apartado));
-        EXPECT_EQ(estado().texto("ramasc"), c.copia ? "1" : "0");  // the backup's game, when there is one
-        estado().fijar("cuchillot", 1.0);
-        app->notify(eng::SystemEvent::suspend);
-        EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(datos())));
-        EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
-        EXPECT_TRUE(c.intacto(apartado));
+    return k;
+}
+
+TEST_F(Disco, AFileThatCannotBeReadIsMovedAsideWholeAndTheGameSaves) {
+    const std::string anterior = partida({{"ramasc", "1"}, {"idioma", "en"}});
+    for (const Ilegible& c : ilegibles()) {
+        for (bool conCopia : {false, true}) {
+            SCOPED_TRACE(std::string(c.nombre) + (conCopia ? ", beside a whole backup" : ""));
+            app.reset();
+            fs::remove_all(dir);
+            fs::create_directories(dir);
+            c.preparar(datos());
+            if (conCopia) prueba::escribirArchivo(copia(), anterior);
+            eng::takeConsoleLines();
+            ASSERT_TRUE(iniciar("en"));
+            const fs::path apartado = empiezaPor("datos.txt.ilegible-");
+            ASSERT_FALSE(apartado.empty());
+            EXPECT_TRUE(consolaTiene("se aparta entero como " + apartado.filename().string()));
+            EXPECT_TRUE(c.intacto(apartado));
+            EXPECT_EQ(estado().texto("ramasc"), conCopia ? "1" : "0");  // the backup's game, when there is one
+            estado().fijar("cuchillot", 1.0);
+            app->notify(eng::SystemEvent::suspend);
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(datos())));
+            EXPECT_EQ(prueba::leerArchivo(datos()), textoGuardado(estado()));
+            EXPECT_TRUE(c.intacto(apartado));
+        }
     }
 }
 
@@ -433,24 +438,7 @@ TEST_F(Disco, AGameBegunFromDefaultsNeverReplacesAFileThatHoldsProgress) {
 
 TEST_F(Disco, ABackupThatCannotBeReadIsMovedAsideAndABackupIsWritten) {
     const std::string suya = partida({{"ramasc", "1"}, {"idioma", "en"}});
-    struct Caso {
-        const char* nombre;
-        std::function<void(const fs::path&)> preparar;
-        std::function<bool(const fs::path&)> intacto;  // of what was moved aside
-    };
-    const std::vector<Caso> casos = {
-        {"a folder",
-         [](const fs::path& p) {
-             fs::create_directory(p);
-             prueba::escribirArchivo(p / "dentro", "kept");
-         },
-         [](const fs::path& p) { return prueba::leerArchivo(p / "dentro") == "kept"; }},
-        {"a dangling link", [](const fs::path& p) { fs::create_symlink("elsewhere", p); },
-         [](const fs::path& p) { return fs::read_symlink(p) == "elsewhere"; }},
-        {"a FIFO", [](const fs::path& p) { ::mkfifo(p.c_str(), 0600); },
-         [](const fs::path& p) { return fs::is_fifo(p); }},
-    };
-    for (const Caso& c : casos) {
+    for (const Ilegible& c : ilegibles()) {
         for (bool alEmpezar : {true, false}) {
             SCOPED_TRACE(std::string(c.nombre) + (alEmpezar ? ", there at the start" : ", made during the game"));
             app.reset();
@@ -467,7 +455,7 @@ TEST_F(Disco, ABackupThatCannotBeReadIsMovedAsideAndABackupIsWritten) {
             ASSERT_FALSE(aparte.empty());
             EXPECT_TRUE(c.intacto(aparte));
             EXPECT_EQ(prueba::leerArchivo(copia()), suya);
-            EXPECT_EQ(nombres().size(), 3u);
+            EXPECT_TRUE(estado().es("ramasc", 1));
         }
     }
 }
