@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <ctime>
 #include <filesystem>
@@ -344,15 +345,23 @@ TEST_F(Disco, ALinkPlantedAtTheOldTemporaryNameIsNotFollowed) {
     EXPECT_EQ(prueba::leerArchivo(datos()).size(), 1199u);
 }
 
-// Lets every open fail with EMFILE from now on, and lets them work again after ms, from another thread.
+// Lets every open fail with EMFILE from now on, and lets them work again after ms, from another thread. The
+// thread is running before the limit is lowered: the sanitizers' own checks need a descriptor.
 struct SinDescriptoresUnMomento {
-    SinDescriptores sin;
+    rlimit antes{};
+    std::atomic<bool> enMarcha{false};
     std::thread despues;
-    explicit SinDescriptoresUnMomento(int ms)
-        : despues([this, ms] {
-              std::this_thread::sleep_for(std::chrono::milliseconds(ms));
-              ::setrlimit(RLIMIT_NOFILE, &sin.antes);
-          }) {}
+    std::optional<SinDescriptores> sin;
+    explicit SinDescriptoresUnMomento(int ms) {
+        ::getrlimit(RLIMIT_NOFILE, &antes);
+        despues = std::thread([this, ms] {
+            enMarcha = true;
+            std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+            ::setrlimit(RLIMIT_NOFILE, &antes);
+        });
+        while (!enMarcha) std::this_thread::yield();
+        sin.emplace();
+    }
     ~SinDescriptoresUnMomento() { despues.join(); }
 };
 
