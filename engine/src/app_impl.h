@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/App.h"
@@ -14,6 +15,11 @@
 #include "internal.h"
 
 namespace eng {
+
+// Whether the user named SDL's video driver (SDL_VIDEODRIVER); an empty name is SDL's own choice, as unset is.
+bool videoDriverAskedFor();
+// Says on the error stream that no window can be shown, why, and how to run without one.
+void reportNoDisplay(const std::string& why);
 
 struct App::Impl {
     SDL_Window* window = nullptr;
