@@ -41,7 +41,8 @@ run() {
   local start=$SECONDS
   cmake -S "$root" -B "$dir" -DSELVA_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+  # A build that found no tests has not passed them.
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error --timeout 600
   echo "== $(basename "$dir"): built and tested in $((SECONDS - start)) s"
 }
 
