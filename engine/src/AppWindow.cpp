@@ -15,7 +15,7 @@
 namespace eng {
 
 bool videoDriverAskedFor() {
-    const char* named = SDL_getenv("SDL_VIDEODRIVER");
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the environment's SDL_VIDEODRIVER, or a program's hint
     return named && *named;
 }
 

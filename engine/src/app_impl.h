@@ -16,7 +16,8 @@
 
 namespace eng {
 
-// Whether the user named SDL's video driver (SDL_VIDEODRIVER); an empty name is SDL's own choice, as unset is.
+// Whether SDL's video driver was named (SDL_VIDEODRIVER, or the hint of that name); an empty name leaves the choice
+// to SDL, as none does.
 bool videoDriverAskedFor();
 // Says on the error stream that no window can be shown, why, and how to run without one.
 void reportNoDisplay(const std::string& why);
