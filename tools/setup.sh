@@ -3,6 +3,23 @@
 # run as root; without sudo it prints the command for root to run and fails). Further package names given as
 # arguments are installed too (tools/test.sh --all adds clang and clang-format).
 set -euo pipefail
+for a in "$@"; do
+  case "$a" in
+    -h | --help)
+      cat <<'EOF'
+usage: tools/setup.sh [PACKAGE...]
+
+Installs the Debian 12 packages that the build, the tests and the game need, when any is missing, and the PACKAGEs
+named (tools/test.sh --all adds clang and clang-format). Not run as root, it installs through sudo; without sudo it
+prints the apt-get line for root to run, and fails.
+
+  --help     prints this (also -h)
+EOF
+      exit 0
+      ;;
+    -*) echo "unknown option $a (tools/setup.sh --help says what it takes)" >&2; exit 2 ;;
+  esac
+done
 
 packages=(
   cmake g++ make pkg-config

@@ -1,22 +1,35 @@
 #!/usr/bin/env bash
 # Sets up what is missing, then builds and runs the whole test suite twice: a normal build, and one with
-# AddressSanitizer and UndefinedBehaviorSanitizer (skip it with --no-sanitize). Warnings are errors here.
-#   --all          first checks that the tree follows .clang-format (tools/format.sh --check), then adds the Release
-#                  and MinSizeRel builds with GCC (the benchmark is built in Release) and a build with Clang without
-#                  precompiled headers; each runs the whole suite. This is what CI runs.
-#   --no-sanitize  leaves out the sanitizer build.
+# AddressSanitizer and UndefinedBehaviorSanitizer; --all adds the format check and three more builds, as CI runs it.
+# Warnings are errors here. The options: usage() below, or tools/test.sh --help.
 set -euo pipefail
 root="$(cd "$(dirname "$0")/.." && pwd)"
-jobs="${JOBS:-$(nproc)}"
 sanitize=1
 all=0
+usage() {
+  cat <<'EOF'
+usage: tools/test.sh [--all] [--no-sanitize]
+
+Sets up what is missing, then builds and runs the whole test suite in build/ (RelWithDebInfo) and in build-asan/
+(AddressSanitizer + UndefinedBehaviorSanitizer). Warnings are errors.
+
+  --all          first checks that the tree follows .clang-format (tools/format.sh --check), then adds build-release/
+                 (the benchmark's build), build-minsize/ and build-clang/ (Clang, no precompiled headers); what CI runs
+  --no-sanitize  leaves out the sanitizer build
+  --help         prints this (also -h)
+
+JOBS=N limits the build's parallel jobs (default: every core).
+EOF
+}
 for a in "$@"; do
   case "$a" in
     --no-sanitize) sanitize=0 ;;
     --all) all=1 ;;
-    *) echo "unknown option $a" >&2; exit 2 ;;
+    -h | --help) usage; exit 0 ;;
+    *) echo "unknown option $a" >&2; usage >&2; exit 2 ;;
   esac
 done
+jobs="${JOBS:-$(nproc)}"
 if [ "$all" = 1 ]; then "$root/tools/setup.sh" clang clang-format; else "$root/tools/setup.sh"; fi
 
 export SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=dummy
@@ -28,7 +41,8 @@ run() {
   local start=$SECONDS
   cmake -S "$root" -B "$dir" -DSELVA_WERROR=ON "$@"
   cmake --build "$dir" -j "$jobs"
-  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --timeout 600
+  # A build that found no tests has not passed them.
+  ctest --test-dir "$dir" -j "$jobs" --output-on-failure --no-tests=error --timeout 600
   echo "== $(basename "$dir"): built and tested in $((SECONDS - start)) s"
 }
 

@@ -171,8 +171,9 @@ void Escena::bloque(const Bloque& b) {
                 }
                 Nodo* n = nodo(nombre);
                 alTocar(nombre, [this, n, r](eng::TouchEvent& e) {
-                    // Taken, it is only fading away: what lies beneath gets the touch.
-                    if (estado().es(r.bandera, 1)) return false;
+                    // Whether it claims is its own, fixed: fading out after it was taken, it still keeps the touch
+                    // from what lies beneath (the trunk under the rope, the tunnel under the bar); only its action
+                    // waits on the flag. Faded out, it is no longer hit at all.
                     if (e.phase != eng::Phase::ended || !estado().es(r.bandera, 0) || !r.cuando(*this))
                         return r.reclama;
                     sonar(kSonidoItem);

@@ -117,7 +117,7 @@ struct Atras {
 // once when `fundido` is 0; earlier fades of it end there), the flag set to 1 and agregarItem (abrirmanual when
 // there is no item), then `ademas`. On entry with the flag 1 the picture is hidden. The picture is its own
 // (`imagen`), or one the scene declared before (`sobre`). `cuando`: it answers only while this also holds.
-// `reclama`: it keeps its touches from what lies beneath until it is taken; taken and fading, it lets them through.
+// `reclama`: it keeps every touch from what lies beneath while it can be hit, its fade-out after it was taken included.
 struct Recoger {
     Imagen imagen{};
     std::string sobre{};

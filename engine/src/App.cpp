@@ -210,21 +210,31 @@ void reportLanguage(const AppSettings& s, const std::string& code) {
 std::optional<RunOptions> App::parseArgs(int argc, char** argv, std::string& error) {
     RunOptions o;
     for (int i = 1; i < argc; ++i) {
-        const std::string a = argv[i];
+        const std::string arg = argv[i];
+        // `--scale=2` is `--scale 2`, as most command lines take it.
+        const std::size_t equals = arg.starts_with("--") ? arg.find('=') : std::string::npos;
+        const std::string a = arg.substr(0, equals);
         const Option* opt = findOption(a);
         if (!opt) {
             error = "unknown option " + a;
             return std::nullopt;
         }
         std::string value;
-        if (!opt->value.empty()) {
-            // The next option is not this one's value: `--lang --script x.txt` lacks the language.
-            if (i + 1 >= argc || std::string_view(argv[i + 1]).starts_with("--")) {
-                error = a + " needs a value: " + a + " ";
-                error.append(opt->value);
+        if (opt->value.empty()) {
+            if (equals != std::string::npos) {
+                error = arg + ": " + a + " takes no value";
                 return std::nullopt;
             }
+        } else if (equals != std::string::npos) {
+            value = arg.substr(equals + 1);
+        } else if (i + 1 < argc && !std::string_view(argv[i + 1]).starts_with("--")) {
             value = argv[++i];
+        }
+        // The next option is not this one's value: `--lang --script x.txt` lacks the language, as `--lang=` does.
+        if (!opt->value.empty() && value.empty()) {
+            error = a + " needs a value: " + a + " ";
+            error.append(opt->value);
+            return std::nullopt;
         }
         error = opt->take(o, value);
         if (!error.empty()) return std::nullopt;
@@ -256,7 +266,7 @@ std::string App::usage(const std::string& program) const {
         }
         out += left + what + "\n";
     }
-    return out;
+    return out + "\nA value may also follow its option after an equals sign: --scale=2.\n";
 }
 
 std::string App::chooseAssets(RunOptions& o) const {
@@ -268,9 +278,10 @@ std::string App::chooseAssets(RunOptions& o) const {
         }
     }
     std::error_code ec;
-    if (!o.assets.empty() && !std::filesystem::is_directory(o.assets, ec))
-        return namedBy + " " + o.assets + ": no such folder (it holds the pictures and sounds)";
-    return {};
+    if (o.assets.empty() || std::filesystem::is_directory(o.assets, ec)) return {};
+    if (std::filesystem::exists(o.assets, ec))
+        return namedBy + " " + o.assets + ": not a folder (it names the folder that holds the pictures and sounds)";
+    return namedBy + " " + o.assets + ": no such folder (it holds the pictures and sounds)";
 }
 
 static void resetEngine() {
@@ -290,8 +301,20 @@ bool App::start(const RunOptions& o, std::function<void()> gameStart) {
         if (o.headless) SDL_SetHint(SDL_HINT_AUDIODRIVER, "dummy");
         Uint32 flags = o.headless ? 0 : SDL_INIT_VIDEO | SDL_INIT_EVENTS;
         if (SDL_Init(flags) != 0) {
-            std::cerr << "SDL: " << SDL_GetError() << "\n";
+            if (o.headless) std::cerr << "SDL: " << SDL_GetError() << "\n";
+            else reportNoDisplay(std::string("SDL starts no video driver here (") + SDL_GetError() + ")");
             return false;
+        }
+        if (!o.headless && !videoDriverAskedFor()) {
+            // With no display to find, SDL falls back on its own to a driver that draws into memory: the run would
+            // go on with no window and no word. One asked for by name (tests, the benchmark) is taken as it is.
+            const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+            if (driver == "offscreen" || driver == "dummy") {
+                reportNoDisplay("SDL found none and fell back on its \"" + std::string(driver) +
+                                "\" video driver, which shows nothing");
+                SDL_Quit();
+                return false;
+            }
         }
         IMG_Init(IMG_INIT_PNG | IMG_INIT_JPG);
         TTF_Init();

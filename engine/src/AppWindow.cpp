@@ -14,13 +14,24 @@
 
 namespace eng {
 
+bool videoDriverAskedFor() {
+    const char* named = SDL_GetHint(SDL_HINT_VIDEODRIVER);  // the environment's SDL_VIDEODRIVER, or a program's hint
+    return named && *named;
+}
+
+void reportNoDisplay(const std::string& why) {
+    std::cerr << "No display to show the game on: " << why << ".\n"
+              << "Run it with --headless (no window and no sound), or in a virtual display: xvfb-run followed by "
+                 "the same command line.\n";
+}
+
 bool App::openWindow() {
     float s = options_.scale.value_or(static_cast<float>(settings_.windowScale));
     int w = static_cast<int>(settings_.contentWidth * s), h = static_cast<int>(settings_.contentHeight * s);
     impl_->window = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!impl_->window) {
-        std::cerr << "SDL window: " << SDL_GetError() << "\n";
+        reportNoDisplay(std::string("SDL makes no window here (") + SDL_GetError() + ")");
         return false;
     }
     impl_->sdl = SDL_CreateRenderer(impl_->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include "engine/Clock.h"
 #include "engine/Log.h"
@@ -46,6 +47,9 @@ void Audio::init(bool withDevice) {
         Mix_AllocateChannels(kChannels + 1);
         device_ = withDevice;
         opened_ = true;
+    } else if (withDevice) {
+        // Otherwise only the audio library's own lines would tell, if any; said once, not at every restart.
+        logOnce(std::string("No sound: ") + SDL_GetError() + "; the game plays without sound");
     }
 }
 

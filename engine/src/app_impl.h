@@ -5,6 +5,7 @@
 
 #include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "engine/App.h"
@@ -14,6 +15,12 @@
 #include "internal.h"
 
 namespace eng {
+
+// Whether SDL's video driver was named (SDL_VIDEODRIVER, or the hint of that name); an empty name leaves the choice
+// to SDL, as none does.
+bool videoDriverAskedFor();
+// Says on the error stream that no window can be shown, why, and how to run without one.
+void reportNoDisplay(const std::string& why);
 
 struct App::Impl {
     SDL_Window* window = nullptr;

@@ -1,5 +1,6 @@
-# The program's command line as a player meets it: help, options given wrong, a language without texts, a folder of
-# art that is not there or holds none. Each case runs the program and checks its exit status and what it printed.
+# The program's command line as a player meets it: help, values after an equals sign, options given wrong, a
+# language without texts, a folder of art that is not there, is a file or holds none. Each case runs the program and
+# checks its exit status and what it printed.
 #   -DPROGRAM=... -DWORK=...
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK}/datos ${WORK}/sin-arte)
@@ -33,6 +34,13 @@ foreach(ayuda --help -h)
   endforeach()
 endforeach()
 
+# A value joined to its option by an equals sign is taken as the one after it.
+caso(0 "0 passed, 0 failed" ${PROGRAM} --headless --data-dir=${WORK}/datos --script=${WORK}/salir.txt --scale=2
+     --seed=7 --lang=es)
+caso(2 "--scale 0: S is" ${PROGRAM} --scale=0)
+caso(2 "--headless=yes: --headless takes no value" ${PROGRAM} --headless=yes)
+caso(0 "A value may also follow its option after an equals sign: --scale=2" ${PROGRAM} --help)
+
 # An option given wrong names itself and what it takes.
 caso(2 "--lang needs a value: --lang CODE" ${PROGRAM} --lang --script x.txt)
 caso(2 "--script needs a value" ${PROGRAM} --headless --script)
@@ -52,6 +60,10 @@ endif()
 # A folder of art that is not there stops the run before it starts, whichever names it.
 caso(2 "--assets ${WORK}/nada: no such folder" ${jugar} --assets ${WORK}/nada)
 caso(2 "SELVA_ASSETS ${WORK}/nada: no such folder" ${CMAKE_COMMAND} -E env SELVA_ASSETS=${WORK}/nada ${jugar})
+# A file is not taken for a folder that is missing.
+file(WRITE ${WORK}/archivo "")
+caso(2 "--assets ${WORK}/archivo: not a folder" ${jugar} --assets ${WORK}/archivo)
+caso(2 "SELVA_ASSETS ${WORK}/archivo: not a folder" ${CMAKE_COMMAND} -E env SELVA_ASSETS=${WORK}/archivo ${jugar})
 # One without Graficos/ or Audio/ is one line naming it, not a line for each missing file, and the game plays on.
 caso(0 "No pictures or sounds in ${WORK}/sin-arte: it holds neither Graficos/ nor Audio/" ${jugar}
      --assets ${WORK}/sin-arte)

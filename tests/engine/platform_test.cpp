@@ -1,5 +1,7 @@
 #include <cstdlib>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include "fixture.h"
 
@@ -41,18 +43,34 @@ TEST_F(Platform, NoticesReachTheirSubscribersUntilCancelled) {
 }
 
 TEST_F(Platform, CommandLineOptions) {
-    const char* argv[] = {"selva",   "--headless", "--data-dir", "/tmp/x", "--lang",        "es", "--seed", "42",
-                          "--scale", "2",          "--script",   "s.txt",  "--list-screens"};
+    // Each value after its option, or joined to it by an equals sign; the two may be mixed.
+    const std::vector<std::vector<const char*>> forms = {
+        {"selva", "--headless", "--data-dir", "/tmp/x", "--lang", "es", "--seed", "42", "--scale", "2", "--script",
+         "s.txt", "--list-screens"},
+        {"selva", "--headless", "--data-dir=/tmp/x", "--lang=es", "--seed=42", "--scale=2", "--script=s.txt",
+         "--list-screens"},
+        {"selva", "--headless", "--data-dir=/tmp/x", "--lang", "es", "--seed=42", "--scale", "2", "--script=s.txt",
+         "--list-screens"},
+    };
     std::string err;
-    auto o = App::parseArgs(13, const_cast<char**>(argv), err);
-    ASSERT_TRUE(o.has_value()) << err;
-    EXPECT_TRUE(o->headless);
-    EXPECT_EQ(o->dataDir, "/tmp/x");
-    EXPECT_EQ(o->lang, "es");
-    EXPECT_EQ(o->seed.value_or(0), 42u);
-    EXPECT_FLOAT_EQ(o->scale.value_or(0), 2);
-    EXPECT_EQ(o->script, "s.txt");
-    EXPECT_TRUE(o->listScreens);
+    for (const auto& argv : forms) {
+        auto o = App::parseArgs(static_cast<int>(argv.size()), const_cast<char**>(argv.data()), err);
+        ASSERT_TRUE(o.has_value()) << err;
+        EXPECT_TRUE(o->headless);
+        EXPECT_EQ(o->dataDir, "/tmp/x");
+        EXPECT_EQ(o->lang, "es");
+        EXPECT_EQ(o->seed.value_or(0), 42u);
+        EXPECT_FLOAT_EQ(o->scale.value_or(0), 2);
+        EXPECT_EQ(o->script, "s.txt");
+        EXPECT_TRUE(o->listScreens);
+    }
+    {
+        // Only the first equals sign joins: the rest is the value's own.
+        const char* argv[] = {"selva", "--data-dir=/tmp/a=b"};
+        auto o = App::parseArgs(2, const_cast<char**>(argv), err);
+        ASSERT_TRUE(o.has_value()) << err;
+        EXPECT_EQ(o->dataDir, "/tmp/a=b");
+    }
     // Each error names the option that is wrong.
     const std::pair<std::vector<const char*>, std::string> bad[] = {
         {{"selva", "--seed"}, "--seed needs a value"},
@@ -62,6 +80,11 @@ TEST_F(Platform, CommandLineOptions) {
         {{"selva", "--scale", "0"}, "a number above 0 and at most 16"},
         {{"selva", "--lang", "--script", "x.txt"}, "--lang needs a value: --lang CODE"},
         {{"selva", "--fly"}, "unknown option --fly"},
+        {{"selva", "--fly=2"}, "unknown option --fly"},
+        {{"selva", "--scale=0"}, "--scale 0: S is"},
+        {{"selva", "--seed=x1"}, "--seed x1: N is a whole number"},
+        {{"selva", "--lang="}, "--lang needs a value: --lang CODE"},
+        {{"selva", "--headless=1"}, "--headless=1: --headless takes no value"},
     };
     for (const auto& [args, message] : bad) {
         err.clear();

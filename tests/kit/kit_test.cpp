@@ -62,14 +62,15 @@ ESCENA(KITDIFERIDA) {
             }};
 }
 
-// Two pick-ups that keep their touch from a spot beneath them while they are there: one with its own picture, one
-// on a picture declared before.
+// A spot that counts the touches it gets, under three pick-ups: two that keep the touch from it (one with its own
+// picture, one on a picture declared before) and one that lets it through.
 ESCENA(KITRECOGER) {
     return {
         .sinVisitado = true,
         .bloques = {
-            Banda{.nombre = "A", .clave = "t101a"},
-            Zona{.nombre = "debajo", .zona = esquina(0, 0, 480, 320), .alTocar = {MostrarBanda{"A"}}},
+            Zona{.nombre = "debajo",
+                 .zona = esquina(0, 0, 480, 320),
+                 .alTocar = {Hacer{[](Escena&) { estado().fijar("kit_debajo", estado().numero("kit_debajo") + 1); }}}},
             Recoger{
                 .imagen = {.nombre = "propia", .archivo = "Graficos/propia.png", .w = 40, .h = 40, .x = 100, .y = 100},
                 .bandera = "kit_propia",
@@ -77,6 +78,10 @@ ESCENA(KITRECOGER) {
                 .reclama = true},
             Imagen{.nombre = "dibujada", .archivo = "Graficos/dibujada.png", .w = 40, .h = 40, .x = 300, .y = 100},
             Recoger{.sobre = "dibujada", .bandera = "kit_dibujada", .fundido = 300, .reclama = true},
+            Recoger{
+                .imagen = {.nombre = "suelta", .archivo = "Graficos/suelta.png", .w = 40, .h = 40, .x = 200, .y = 100},
+                .bandera = "kit_suelta",
+                .item = item::orbeVerde},
         }};
 }
 
@@ -203,28 +208,36 @@ TEST_F(Kit, ASolvedSceneEnteredAgainDrawsItsEndStateAndTakesNoTouch) {
     }
 }
 
-// A pick-up keeps the touches from what lies beneath until it is taken; fading out, it lets them through, and a
-// second touch on it takes nothing more.
-TEST_F(Kit, APickUpTakenLetsTheTouchGoOnWhileItFades) {
+// A pick-up that claims keeps every touch from what lies beneath for as long as it can be hit, its fade-out after it
+// was taken included, and a second touch during the fade takes nothing more; faded out, it lets the spot beneath have
+// the touch. One that does not claim lets every touch through, the one that takes it too.
+TEST_F(Kit, APickUpThatClaimsKeepsTheTouchUntilItHasFadedOut) {
     struct Caso {
         const char* objeto;
         const char* bandera;
         float x;
+        bool reclama;
     };
-    for (Caso c : {Caso{"propia", "kit_propia", 100}, Caso{"dibujada", "kit_dibujada", 300}}) {
+    for (Caso c : {Caso{"propia", "kit_propia", 100, true}, Caso{"dibujada", "kit_dibujada", 300, true},
+                   Caso{"suelta", "kit_suelta", 200, false}}) {
         SCOPED_TRACE(c.objeto);
+        const int paso = c.reclama ? 0 : 1;  // what the spot beneath gets of each touch
         estado().fijar(c.bandera, 0);
+        estado().fijar("kit_debajo", 0);
         ir("KITRECOGER");
         tocar(c.x, 100);
         EXPECT_EQ(estado().numero(c.bandera), 1);
         const std::size_t items = Inventario().size();
+        EXPECT_EQ(estado().numero("kit_debajo"), paso) << "the touch that takes it";
         esperar(100);
-        EXPECT_EQ(alpha("A"), 0) << "the touch that takes it goes no further";
         ASSERT_GT(alpha(c.objeto), 0);
         tocar(c.x, 100);
-        esperar(100);
-        EXPECT_GT(alpha("A"), 0) << "the touch during the fade reaches the spot beneath";
-        EXPECT_EQ(Inventario().size(), items);
+        EXPECT_EQ(estado().numero("kit_debajo"), 2 * paso) << "a touch during its fade";
+        EXPECT_EQ(Inventario().size(), items) << "a touch during its fade takes nothing more";
+        esperar(400);
+        ASSERT_EQ(alpha(c.objeto), 0);
+        tocar(c.x, 100);
+        EXPECT_EQ(estado().numero("kit_debajo"), 2 * paso + 1) << "a touch once it has faded out";
         ir("KITOTRA");
     }
 }
