@@ -14,27 +14,18 @@ printf '#!/bin/sh\necho "dpkg-query was run" >>"%s/llamadas"\nexit 1\n' "$work" 
 printf '#!/bin/sh\necho "apt-get was run" >>"%s/llamadas"\nexit 100\n' "$work" >"$bin/apt-get"
 chmod +x "$bin/dpkg-query" "$bin/apt-get"
 
-fallos=0
+. "$(dirname "$0")/juzgar.sh"
 # caso TOOL RC TEXT ARGS...: tools/TOOL run with ARGS exits with RC, prints TEXT and begins no set-up.
 caso() {
   local tool="$1" want="$2" text="$3"
   shift 3
-  local out rc problema=""
+  local out rc
   set +e
   out="$(env -i PATH="$bin" HOME="$work" "$bin/bash" "$src/tools/$tool" "$@" 2>&1)"
   rc=$?
   set -e
-  if [ "$rc" -ne "$want" ]; then problema="exited $rc, not $want"; fi
-  case "$out" in *"$text"*) ;; *) problema="$problema; printed no \"$text\"" ;; esac
-  case "$out" in *"command not found"*) problema="$problema; a command was not found" ;; esac
-  if [ -e "$work/llamadas" ]; then problema="$problema; it began a set-up"; rm -f "$work/llamadas"; fi
-  if [ -n "$problema" ]; then
-    echo "tools/$tool $*: ${problema#; }"
-    echo "$out" | sed 's/^/  | /'
-    fallos=$((fallos + 1))
-  else
-    echo "tools/$tool $*: exit $rc"
-  fi
+  if [ -e "$work/llamadas" ]; then problema="; it began a set-up"; rm -f "$work/llamadas"; fi
+  juzgar "tools/$tool $*" "$rc" "$want" "$out" "$text"
 }
 
 for tool in setup.sh play.sh test.sh format.sh; do

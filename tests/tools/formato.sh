@@ -46,27 +46,17 @@ arbol() {
 }
 mal() { printf 'int  h( ){return 3;}\n' >"$1"; }
 
-fallos=0
+. "$(dirname "$0")/juzgar.sh"
 # caso NAME DIR PATH RC TEXT [NOT]: tools/format.sh --check in DIR with PATH exits with RC, prints TEXT and not NOT.
 caso() {
   local nombre="$1" d="$2" path="$3" want="$4" text="$5" not="${6:-}"
-  local out rc problema=""
+  local out rc
   set +e
   out="$(cd "$d" && env -i PATH="$path" HOME="$work" GIT_CEILING_DIRECTORIES="${CEILING:-}" \
     "$path/bash" tools/format.sh --check 2>&1)"
   rc=$?
   set -e
-  if [ "$rc" -ne "$want" ]; then problema="exited $rc, not $want"; fi
-  case "$out" in *"$text"*) ;; *) problema="$problema; printed no \"$text\"" ;; esac
-  if [ -n "$not" ]; then case "$out" in *"$not"*) problema="$problema; printed \"$not\"" ;; esac; fi
-  case "$out" in *"command not found"*) problema="$problema; a command was not found" ;; esac
-  if [ -n "$problema" ]; then
-    echo "$nombre: ${problema#; }"
-    echo "$out" | sed 's/^/  | /'
-    fallos=$((fallos + 1))
-  else
-    echo "$nombre: exit $rc"
-  fi
+  juzgar "$nombre" "$rc" "$want" "$out" "$text" "$not"
 }
 
 # No git on the PATH: the files are found without it, the ignored and hidden folders left out.

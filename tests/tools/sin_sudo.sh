@@ -17,24 +17,15 @@ printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"  # nothing is installed
 printf '#!/bin/sh\necho "apt-get was run" >>"%s/llamadas"\nexit 100\n' "$work" >"$bin/apt-get"
 chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-get"
 
-fallos=0
+. "$(dirname "$0")/juzgar.sh"
 for tool in setup.sh play.sh test.sh; do
   set +e
   out="$(env -i PATH="$bin" HOME="$work" JOBS=1 "$bin/bash" "$src/tools/$tool" 2>&1)"
   rc=$?
   set -e
-  problema=""
-  if [ "$rc" -eq 0 ]; then problema="exited 0"; fi
-  case "$out" in *"command not found"*) problema="$problema; a command was not found" ;; esac
   case "$out" in *"apt-get install -y --no-install-recommends "*libsdl2-dev*libgtest-dev*) ;;
-    *) problema="$problema; no apt-get line with the packages for root" ;; esac
+    *) problema="; no apt-get line with the packages for root" ;; esac
   if [ -e "$work/llamadas" ]; then problema="$problema; it ran apt-get"; rm -f "$work/llamadas"; fi
-  if [ -n "$problema" ]; then
-    echo "tools/$tool (exit $rc): ${problema#; }"
-    echo "$out" | sed 's/^/  | /'
-    fallos=$((fallos + 1))
-  else
-    echo "tools/$tool: exit $rc, names what root runs"
-  fi
+  juzgar "tools/$tool" "$rc" no-0 "$out" ""
 done
 [ "$fallos" -eq 0 ]
