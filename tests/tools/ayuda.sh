@@ -4,17 +4,13 @@
 # record a set-up begun (nothing is installed, apt-get is written down).
 #   tests/tools/ayuda.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
-src="$1"
-work="$2"
-rm -rf "$work"
-mkdir -p "$work/bin"
+. "$(dirname "$0")/comun.sh"
 bin="$work/bin"
-for c in bash dirname cat; do ln -s "$(command -v "$c")" "$bin/$c"; done
+enlazar "$bin" bash dirname cat
 printf '#!/bin/sh\necho "dpkg-query was run" >>"%s/llamadas"\nexit 1\n' "$work" >"$bin/dpkg-query"
 printf '#!/bin/sh\necho "apt-get was run" >>"%s/llamadas"\nexit 100\n' "$work" >"$bin/apt-get"
 chmod +x "$bin/dpkg-query" "$bin/apt-get"
 
-. "$(dirname "$0")/juzgar.sh"
 # caso TOOL RC TEXT ARGS...: tools/TOOL run with ARGS exits with RC, prints TEXT and begins no set-up.
 caso() {
   local tool="$1" want="$2" text="$3"

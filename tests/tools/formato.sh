@@ -4,10 +4,7 @@
 # and where the list of files cannot be made or is empty. It passes only a tree it looked at and found in style.
 #   tests/tools/formato.sh SOURCE_DIR WORK_DIR       (exit 77: no clang-format, nothing to run)
 set -euo pipefail
-src="$1"
-work="$2"
-rm -rf "$work"
-mkdir -p "$work"
+. "$(dirname "$0")/comun.sh"
 fmt="${CLANG_FORMAT:-$(command -v clang-format-14 || command -v clang-format || true)}"
 if [ -z "$fmt" ]; then
   echo "no clang-format: skipped"
@@ -16,12 +13,10 @@ fi
 
 # A PATH with what the tool needs and no git; another with a git that cannot list the files.
 sin_git="$work/sin-git"
-mkdir -p "$sin_git"
-for c in bash dirname find cat; do ln -s "$(command -v "$c")" "$sin_git/$c"; done
+enlazar "$sin_git" bash dirname find cat
 ln -s "$fmt" "$sin_git/clang-format"
 git_roto="$work/git-roto"
-mkdir -p "$git_roto"
-for c in bash dirname find cat pwd; do ln -s "$(command -v "$c")" "$git_roto/$c"; done
+enlazar "$git_roto" bash dirname find cat pwd
 ln -s "$fmt" "$git_roto/clang-format"
 cat >"$git_roto/git" <<'GIT'
 #!/bin/sh
@@ -46,7 +41,6 @@ arbol() {
 }
 mal() { printf 'int  h( ){return 3;}\n' >"$1"; }
 
-. "$(dirname "$0")/juzgar.sh"
 # caso NAME DIR PATH RC TEXT [NOT]: tools/format.sh --check in DIR with PATH exits with RC, prints TEXT and not NOT.
 caso() {
   local nombre="$1" d="$2" path="$3" want="$4" text="$5" not="${6:-}"

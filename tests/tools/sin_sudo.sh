@@ -4,20 +4,15 @@
 # apt-get. CI runs as root, so the user, the system's package record and apt-get are stand-ins on a PATH of their own.
 #   tests/tools/sin_sudo.sh SOURCE_DIR WORK_DIR
 set -euo pipefail
-src="$1"
-work="$2"
-rm -rf "$work"
-mkdir -p "$work/bin"
+. "$(dirname "$0")/comun.sh"
 bin="$work/bin"
-
 # Only the commands the scripts use before they install; sudo is not among them.
-for c in bash dirname grep cat; do ln -s "$(command -v "$c")" "$bin/$c"; done
+enlazar "$bin" bash dirname grep cat
 printf '#!/bin/sh\n[ "$1" = -u ] && echo 1000 || echo "uid=1000(jugador)"\n' >"$bin/id"
 printf '#!/bin/sh\nexit 1\n' >"$bin/dpkg-query"  # nothing is installed
 printf '#!/bin/sh\necho "apt-get was run" >>"%s/llamadas"\nexit 100\n' "$work" >"$bin/apt-get"
 chmod +x "$bin/id" "$bin/dpkg-query" "$bin/apt-get"
 
-. "$(dirname "$0")/juzgar.sh"
 for tool in setup.sh play.sh test.sh; do
   set +e
   out="$(env -i PATH="$bin" HOME="$work" JOBS=1 "$bin/bash" "$src/tools/$tool" 2>&1)"

@@ -1,6 +1,19 @@
-# How the tools' tests judge one run and tell it; each of them sources this file.
+# What the tools' tests share; each of them sources this file first, with its own arguments: the source tree and a
+# work folder, which is emptied.
+src="$1"
+work="$2"
+rm -rf "$work"
+mkdir -p "$work"
 fallos=0
 problema=""
+
+# enlazar DIR CMD...: DIR holds links to these commands of this system, to be a PATH of only them.
+enlazar() {
+  local dir="$1"
+  shift
+  mkdir -p "$dir"
+  for c in "$@"; do ln -s "$(command -v "$c")" "$dir/$c"; done
+}
 
 # juzgar NAME RC WANT OUT TEXT [NOT]: the run called NAME exited RC and printed OUT. It must exit WANT (no-0: any
 # status but 0), print TEXT, not print NOT, and find every command it ran; what the caller put in `problema` before
