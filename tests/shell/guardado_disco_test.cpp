@@ -41,6 +41,12 @@ std::string partida(std::initializer_list<std::pair<std::string_view, std::strin
 class Disco : public prueba::JuegoSinVentana {
 protected:
     fs::path datos() const { return dir / "datos.txt"; }
+    // The game stopped and its folder emptied, for the next case.
+    void deNuevo() {
+        app.reset();
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
     fs::path copia() const { return dir / "datos.txt.bak"; }
     // Every name in the data folder.
     std::set<std::string> nombres() const {
@@ -124,9 +130,7 @@ TEST_F(Disco, StartUpTakesTheBestSaveTheFolderHolds) {
     };
     for (const Arranque& c : casos) {
         SCOPED_TRACE(c.nombre);
-        app.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        deNuevo();
         c.preparar(dir);
         eng::takeConsoleLines();
         ASSERT_TRUE(iniciar("es"));
@@ -177,9 +181,7 @@ TEST_F(Disco, AFileThatCannotBeReadIsMovedAsideWholeAndTheGameSaves) {
     for (const Ilegible& c : ilegibles()) {
         for (bool conCopia : {false, true}) {
             SCOPED_TRACE(std::string(c.nombre) + (conCopia ? ", beside a whole backup" : ""));
-            app.reset();
-            fs::remove_all(dir);
-            fs::create_directories(dir);
+            deNuevo();
             c.preparar(datos());
             if (conCopia) prueba::escribirArchivo(copia(), anterior);
             eng::takeConsoleLines();
@@ -286,9 +288,7 @@ TEST_F(Disco, ADamagedSaveNeverPushesOutTheBackupsValues) {
     for (std::size_t k = 0; k < kNumCampos; ++k) vacios += ", ";
     for (const std::string& danado : {anterior.substr(0, 900), vacios, std::string()}) {
         SCOPED_TRACE(danado.size());
-        app.reset();
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        deNuevo();
         prueba::escribirArchivo(datos(), danado);
         prueba::escribirArchivo(copia(), anterior);
         ASSERT_TRUE(iniciar("es"));
@@ -433,9 +433,7 @@ TEST_F(Disco, AGameBegunFromDefaultsNeverReplacesAFileThatHoldsProgress) {
     EXPECT_EQ(nombres(), (std::set<std::string>{"datos.txt", "datos.txt.bak", aparte.filename().string()}));
 
     // A new game the player asks for replaces the save, and the game it ends is the backup.
-    app.reset();
-    fs::remove_all(dir);
-    fs::create_directories(dir);
+    deNuevo();
     prueba::escribirArchivo(datos(), suya);
     ASSERT_TRUE(iniciar("en"));
     reiniciarjuego();
@@ -450,9 +448,7 @@ TEST_F(Disco, ABackupThatCannotBeReadIsMovedAsideAndABackupIsWritten) {
     for (const Ilegible& c : ilegibles()) {
         for (bool alEmpezar : {true, false}) {
             SCOPED_TRACE(std::string(c.nombre) + (alEmpezar ? ", there at the start" : ", made during the game"));
-            app.reset();
-            fs::remove_all(dir);
-            fs::create_directories(dir);
+            deNuevo();
             prueba::escribirArchivo(datos(), suya);
             if (alEmpezar) c.preparar(copia());
             ASSERT_TRUE(iniciar("en"));
