@@ -52,7 +52,9 @@ constexpr std::size_t kUniqueLetters = 6;  // mkstemp's six X
 
 // Whether name is of the form temporaryPattern gives for base: ".", base, the mark, six letters or digits.
 bool isTemporaryOf(const std::string& name, const std::string& base) {
-    const std::string prefix = "." + base + std::string(kTemporaryMark);
+    std::string prefix(1, '.');
+    prefix += base;
+    prefix += kTemporaryMark;
     if (name.size() != prefix.size() + kUniqueLetters || name.compare(0, prefix.size(), prefix) != 0) return false;
     for (std::size_t i = prefix.size(); i < name.size(); ++i) {
         const char c = name[i];
@@ -122,9 +124,12 @@ bool writeFileAtomic(const std::string& path, const std::string& contents) {
 
 std::string temporaryPattern(const std::string& path) {
     const std::filesystem::path p(path);
-    return (p.parent_path() /
-            ("." + p.filename().string() + std::string(kTemporaryMark) + std::string(kUniqueLetters, 'X')))
-        .string();
+    // Appended piece by piece: GCC 12 at -O3 takes a literal put in front of a string for an overlapping copy.
+    std::string name(1, '.');
+    name += p.filename().string();
+    name += kTemporaryMark;
+    name.append(kUniqueLetters, 'X');
+    return (p.parent_path() / name).string();
 }
 
 std::size_t removeLeftoverTemporaries(const std::string& path, std::chrono::seconds minAge) {
