@@ -274,11 +274,6 @@ std::vector<bool> LectorGuardado::utilesPorValor(const ReglasLectura& r) {
     return util;
 }
 
-std::size_t LectorGuardado::utiles(const ReglasLectura& r) {
-    std::vector<bool> u = utilesPorValor(r);
-    return static_cast<std::size_t>(std::count(u.begin(), u.end(), true));
-}
-
 Procedencia LectorGuardado::leer(EstadoJuego& e, const ReglasLectura& r, LectorGuardado* copia) {
     const auto& campos = camposGuardados();
     ReglasLectura rc = r;

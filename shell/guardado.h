@@ -76,8 +76,6 @@ public:
     // Per saved value: whether this file holds it usable. A group (the twenty slots; the torch sequence with its
     // four torches) is usable only whole.
     std::vector<bool> utilesPorValor(const ReglasLectura& reglas);
-    // How many of the saved values the game can use as this file holds them.
-    std::size_t utiles(const ReglasLectura& reglas);
     // Fills every saved value of the record, value by value: this file's where it can use it, else the one of
     // `copia` (the backup, whole or cut, read by the same rules), else a safe value (a repair of what one of the two
     // held, or the default), with one console line per repair. A group comes whole from the first file that holds

@@ -171,9 +171,7 @@ Archivo empezarCon(Vigilado& v) {
 // Before a save replaces a file: a file that holds a game this one never loaded is moved aside first. False when
 // the file must be left as it is (it cannot be read now, or moved). `a` is the file as it stands, missing once moved.
 bool dejarSitio(Vigilado& v, Archivo& a) {
-    if (v.intocable) return false;
-    if (a.estado == eng::ReadStatus::busy) return false;
-    const char* motivo = nullptr;
+    if (v.intocable || a.estado == eng::ReadStatus::busy) return false;
     if (a.estado == eng::ReadStatus::unreadable || a.estado == eng::ReadStatus::notRegular) {
         if (!apartarIlegible(v, a.estado)) {
             v.intocable = true;
@@ -183,8 +181,9 @@ bool dejarSitio(Vigilado& v, Archivo& a) {
         return true;
     }
     if (a.estado != eng::ReadStatus::ok) return true;
-    if (v.sinCargar) motivo = "no se pudo leer al empezar";
-    else if (tieneLoQueNoSeCargo(a)) motivo = "tiene valores que esta partida no cargo";
+    const char* motivo = v.sinCargar              ? "no se pudo leer al empezar"
+                         : tieneLoQueNoSeCargo(a) ? "tiene valores que esta partida no cargo"
+                                                  : nullptr;
     if (!motivo) return true;
     // Neither the game that was never loaded nor the one played since is lost.
     if (!apartar(v, "sin-cargar", motivo)) return false;

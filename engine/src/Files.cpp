@@ -52,9 +52,8 @@ constexpr std::size_t kUniqueLetters = 6;  // mkstemp's six X
 
 // Whether name is of the form temporaryPattern gives for base: ".", base, the mark, six letters or digits.
 bool isTemporaryOf(const std::string& name, const std::string& base) {
-    std::string prefix(1, '.');
-    prefix += base;
-    prefix += kTemporaryMark;
+    std::string prefix = temporaryPattern(base);
+    prefix.resize(prefix.size() - kUniqueLetters);
     if (name.size() != prefix.size() + kUniqueLetters || name.compare(0, prefix.size(), prefix) != 0) return false;
     for (std::size_t i = prefix.size(); i < name.size(); ++i) {
         const char c = name[i];

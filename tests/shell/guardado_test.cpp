@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <set>
 #include <string>
@@ -538,7 +539,8 @@ TEST(Archivo, HowManyValuesAFileGivesIsCountedByTheRulesOfTheSave) {
         SCOPED_TRACE(c.nombre);
         LectorGuardado l;
         l.anadir(c.contenido);
-        EXPECT_EQ(l.utiles(r), c.utiles);
+        const std::vector<bool> u = l.utilesPorValor(r);
+        EXPECT_EQ(static_cast<std::size_t>(std::count(u.begin(), u.end(), true)), c.utiles);
     }
 }
 
